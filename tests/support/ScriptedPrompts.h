@@ -1,0 +1,56 @@
+// Prompts for tests: records every prompt shown and answers from queues the test fills.
+// A prompt with no queued answer is cancelled and counted in `unanswered`.
+#pragma once
+
+#include "app/Prompts.h"
+
+#include <deque>
+#include <vector>
+
+class ScriptedPrompts : public Prompts {
+public:
+    struct Shown {
+        QString kind;  // "message", "input", "open", "save", "font", "colour", "print"
+        QString text;  // message or input prompt
+        QString title;
+        Icon icon = Icon::None;
+        Buttons buttons = Buttons::Ok;
+        QString folder;
+        QString filter;
+        QString proposedName;
+    };
+
+    void answer(Answer a) { answers_.push_back(a); }
+    void answerInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
+    void answerFile(const QString& path) { files_.push_back(path); }
+    void answerFont(std::optional<QFont> font) { fonts_.push_back(std::move(font)); }
+    void answerColour(std::optional<QColor> colour) { colours_.push_back(colour); }
+    void answerPrintSetup(bool accepted) { printSetups_.push_back(accepted); }
+
+    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& initial) override;
+    QString openFileName(const QString& title, const QString& folder,
+                         const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& folder, const QString& filter,
+                         const QString& proposedName) override;
+    std::optional<QFont> font(const QFont& initial, const QString& title) override;
+    std::optional<QColor> colour(const QColor& initial, const QString& title) override;
+    bool printSetup(QPrinter& printer) override;
+
+    // The texts of every message shown, in order.
+    QStringList messages() const;
+
+    std::vector<Shown> shown;
+    int unanswered = 0;
+
+private:
+    template <typename T> T next(std::deque<T>& queue, T cancelled);
+
+    std::deque<Answer> answers_;
+    std::deque<std::optional<QString>> inputs_;
+    std::deque<QString> files_;
+    std::deque<std::optional<QFont>> fonts_;
+    std::deque<std::optional<QColor>> colours_;
+    std::deque<bool> printSetups_;
+};
