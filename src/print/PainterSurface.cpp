@@ -1,0 +1,135 @@
+// Drawing of the printer surface's figures and text with a QPainter in twips.
+#include "print/PainterSurface.h"
+
+#include <QTransform>
+
+namespace {
+
+constexpr double twipsPerInch = 1440.0;
+
+Qt::PenStyle penStyle(int drawStyle) {
+    switch (drawStyle) {
+    case 1:
+        return Qt::DashLine;
+    case 2:
+        return Qt::DotLine;
+    case 3:
+        return Qt::DashDotLine;
+    case 4:
+        return Qt::DashDotDotLine;
+    case 5:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+Qt::BrushStyle brushStyle(int fillStyle) {
+    static const Qt::BrushStyle styles[] = {Qt::SolidPattern,  Qt::NoBrush,     Qt::HorPattern,
+                                            Qt::VerPattern,    Qt::BDiagPattern, Qt::FDiagPattern,
+                                            Qt::CrossPattern,  Qt::DiagCrossPattern};
+    return fillStyle >= 0 && fillStyle <= 7 ? styles[fillStyle] : Qt::NoBrush;
+}
+
+} // namespace
+
+PainterSurface::PainterSurface(double paperWidth, double paperHeight, double pixelTwips)
+    : PrinterSurface(paperWidth, paperHeight, pixelTwips) {}
+
+QSizeF PainterSurface::paperTwips(const QPageSize& paper) {
+    // From the size as defined, so that A4 is exactly 210 x 297 mm.
+    const QSizeF size = paper.definitionSize();
+    switch (paper.definitionUnits()) {
+    case QPageSize::Inch:
+        return size * twipsPerInch;
+    case QPageSize::Millimeter:
+        return size * (twipsPerInch / 25.4);
+    case QPageSize::Point:
+        return size * (twipsPerInch / 72);
+    default:
+        return paper.size(QPageSize::Millimeter) * (twipsPerInch / 25.4);
+    }
+}
+
+void PainterSurface::setPageTransform(double deviceDpi, const QPointF& printableOffset) {
+    const double scale = deviceDpi / twipsPerInch;
+    QTransform transform;
+    transform.scale(scale, scale);
+    transform.translate(printableOffset.x(), printableOffset.y());
+    painter_.setWorldTransform(transform);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    forgetPainterState();
+}
+
+QPen PainterSurface::pen(const QColor& colour) const {
+    QPen pen(colour, std::max(1, DrawWidth) * pixelTwips(), penStyle(DrawStyle));
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+QBrush PainterSurface::brush() const {
+    return QBrush(FillColor, brushStyle(FillStyle));
+}
+
+QRectF PainterSurface::figureRect(const QRectF& rect) const {
+    if (DrawStyle != 6)
+        return rect;
+    const double half = std::max(1, DrawWidth) * pixelTwips() / 2;
+    return rect.adjusted(half, half, -half, -half);
+}
+
+void PainterSurface::usePen(const QPen& pen) {
+    if (painter_.pen() != pen)
+        painter_.setPen(pen);
+}
+
+void PainterSurface::useBrush(const QBrush& brush) {
+    if (painter_.brush() != brush)
+        painter_.setBrush(brush);
+}
+
+void PainterSurface::drawLine(const QPointF& from, const QPointF& to, const QColor& colour) {
+    if (!painter_.isActive())
+        return;
+    usePen(pen(colour));
+    painter_.drawLine(from, to);
+}
+
+void PainterSurface::drawBox(const QRectF& rect, const QColor& outline) {
+    if (!painter_.isActive())
+        return;
+    usePen(pen(outline));
+    useBrush(brush());
+    painter_.drawRect(figureRect(rect));
+}
+
+void PainterSurface::drawEllipse(const QRectF& rect, const QColor& outline) {
+    if (!painter_.isActive())
+        return;
+    usePen(pen(outline));
+    useBrush(brush());
+    painter_.drawEllipse(figureRect(rect));
+}
+
+void PainterSurface::drawText(const QPointF& topLeft, const QString& text) {
+    if (!painter_.isActive())
+        return;
+    const QFont& current = font();
+    if (painterFontVersion_ != fontVersion()) {
+        painter_.setFont(current);
+        painterFontVersion_ = fontVersion();
+    }
+    usePen(QPen(ForeColor));
+    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + metrics().ascent()), text);
+}
+
+void PainterSurface::drawPainting(const QRectF& pageRect, const QString&,
+                                  const Painting& painting) {
+    if (!painter_.isActive())
+        return;
+    painter_.save();
+    painting(painter_, pageRect);
+    painter_.restore();
+    forgetPainterState();
+}

@@ -1,0 +1,47 @@
+// A printer surface that draws with a QPainter: page twips are mapped onto the device with the
+// printable area's corner as origin. The Qt printer, PDF, SVG and PNG back ends build on it.
+#pragma once
+
+#include "print/PrinterSurface.h"
+
+#include <QPageSize>
+#include <QPainter>
+
+class PainterSurface : public PrinterSurface {
+public:
+    // The file back ends print like a typical office printer: the printable area starts a
+    // quarter inch in from each paper edge and one printer pixel is 1/300 inch.
+    static constexpr double officeMargin = 360;
+    static constexpr double officePixel = 4.8;
+
+    // The paper's width and height in twips.
+    static QSizeF paperTwips(const QPageSize& paper);
+
+protected:
+    PainterSurface(double paperWidth, double paperHeight, double pixelTwips);
+
+    QPainter& painter() { return painter_; }
+    // Maps page twips onto the device (`deviceDpi` units per inch), the printable area starting
+    // at `printableOffset` twips from the paper's corner; call after the painter has begun a page.
+    void setPageTransform(double deviceDpi, const QPointF& printableOffset);
+
+    void drawLine(const QPointF& from, const QPointF& to, const QColor& colour) override;
+    void drawBox(const QRectF& rect, const QColor& outline) override;
+    void drawEllipse(const QRectF& rect, const QColor& outline) override;
+    void drawText(const QPointF& topLeft, const QString& text) override;
+    void drawPainting(const QRectF& pageRect, const QString& what,
+                      const Painting& painting) override;
+    // A new painter page has begun: its state has to be set again.
+    void forgetPainterState() { painterFontVersion_ = -1; }
+
+private:
+    QPen pen(const QColor& colour) const;
+    QBrush brush() const;
+    // The figure's rectangle, drawn inside its outline for pen style 6.
+    QRectF figureRect(const QRectF& rect) const;
+    void usePen(const QPen& pen);
+    void useBrush(const QBrush& brush);
+
+    QPainter painter_;
+    int painterFontVersion_ = -1;
+};

@@ -1,0 +1,40 @@
+// The PDF back end of the printer surface.
+#include "print/PdfSurface.h"
+
+#include <QCoreApplication>
+
+namespace {
+// One device unit is one twip.
+constexpr int pdfResolution = 1440;
+} // namespace
+
+PdfSurface::PdfSurface(const QString& path, const QPageSize& paper)
+    : PainterSurface(paperTwips(paper).width(), paperTwips(paper).height(), officePixel),
+      path_(path), paper_(paper) {}
+
+PdfSurface::~PdfSurface() {
+    endDoc();
+}
+
+void PdfSurface::beginPage(int number) {
+    if (number > 1) {
+        if (writer_ && painter().isActive())
+            writer_->newPage();
+    } else {
+        writer_ = std::make_unique<QPdfWriter>(path_);
+        writer_->setCreator(QCoreApplication::applicationName());
+        writer_->setPageSize(paper_);
+        writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer_->setResolution(pdfResolution);
+        if (!painter().begin(writer_.get())) {
+            setError(QStringLiteral("Cannot write %1.").arg(path_));
+            return;
+        }
+    }
+    setPageTransform(pdfResolution, {officeMargin, officeMargin});
+}
+
+void PdfSurface::endDocument() {
+    if (painter().isActive())
+        painter().end();
+}

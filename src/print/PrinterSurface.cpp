@@ -1,0 +1,151 @@
+// The printer surface's drawing state, text layout and page bookkeeping, shared by every back end.
+#include "print/PrinterSurface.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+PrinterSurface::PrinterSurface(double paperWidth, double paperHeight, double pixelTwips)
+    : paperWidth_(paperWidth), paperHeight_(paperHeight), pixelTwips_(pixelTwips) {}
+
+void PrinterSurface::setPaperSize(double width, double height) {
+    paperWidth_ = width;
+    paperHeight_ = height;
+}
+
+void PrinterSurface::setError(const QString& text) {
+    if (error_.isEmpty())
+        error_ = text;
+}
+
+QPointF PrinterSurface::toPage(const QPointF& point) const {
+    return {point.x() - ScaleLeft, point.y() - ScaleTop};
+}
+
+const QFont& PrinterSurface::font() {
+    const FontKey key{FontName, FontSize, FontBold, FontUnderline, FontItalic};
+    if (key == fontKey_ && fontVersion_ > 0)
+        return font_;
+    fontKey_ = key;
+    ++fontVersion_;
+    font_ = QFont(FontName);
+    // Sizes are kept in twips so that text measures the same on every device.
+    font_.setPixelSize(std::max(1, int(std::lround(FontSize * 20))));
+    font_.setBold(FontBold);
+    font_.setUnderline(FontUnderline);
+    font_.setItalic(FontItalic);
+    font_.setHintingPreference(QFont::PreferNoHinting);
+    metrics_ = QFontMetricsF(font_);
+    return font_;
+}
+
+const QFontMetricsF& PrinterSurface::metrics() {
+    font();
+    return metrics_;
+}
+
+QStringList PrinterSurface::splitLines(const QString& text) {
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return {text};
+    return text.split(lineEnd);
+}
+
+void PrinterSurface::ensurePage() {
+    if (pageOpen_)
+        return;
+    pageOpen_ = true;
+    ++pages_;
+    beginPage(pages_);
+}
+
+void PrinterSurface::line(const QPointF& from, const QPointF& to, const QColor& colour) {
+    ensurePage();
+    drawLine(toPage(from), toPage(to), colour);
+    CurrentX = to.x();
+    CurrentY = to.y();
+}
+
+void PrinterSurface::box(const QPointF& from, const QPointF& to, const QColor& outline) {
+    ensurePage();
+    drawBox(QRectF(toPage(from), toPage(to)).normalized(), outline);
+    CurrentX = to.x();
+    CurrentY = to.y();
+}
+
+void PrinterSurface::ellipse(const QPointF& centre, double radiusX, double radiusY,
+                             const QColor& outline) {
+    ensurePage();
+    const QPointF c = toPage(centre);
+    drawEllipse(QRectF(c.x() - radiusX, c.y() - radiusY, 2 * radiusX, 2 * radiusY), outline);
+    CurrentX = centre.x();
+    CurrentY = centre.y();
+}
+
+void PrinterSurface::printPiece(const QString& piece) {
+    if (piece.isEmpty())
+        return;
+    if (!piece.trimmed().isEmpty())
+        drawText(toPage({CurrentX, CurrentY}), piece);
+    CurrentX += metrics().horizontalAdvance(piece);
+}
+
+void PrinterSurface::print(const QString& text) {
+    ensurePage();
+    const QStringList lines = splitLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            endLine();
+        printPiece(lines[i]);
+    }
+}
+
+void PrinterSurface::endLine() {
+    CurrentX = 0;
+    CurrentY += lineHeight();
+}
+
+void PrinterSurface::printLine(const QString& text) {
+    print(text);
+    endLine();
+}
+
+double PrinterSurface::textWidth(const QString& text) {
+    double widest = 0;
+    for (const QString& line : splitLines(text))
+        widest = std::max(widest, metrics().horizontalAdvance(line));
+    return widest;
+}
+
+double PrinterSurface::textHeight(const QString& text) {
+    return lineHeight() * splitLines(text).size();
+}
+
+double PrinterSurface::lineHeight() {
+    return metrics().lineSpacing();
+}
+
+void PrinterSurface::paint(const QRectF& pageRect, const QString& what,
+                           const Painting& painting) {
+    ensurePage();
+    drawPainting(pageRect, what, painting);
+}
+
+void PrinterSurface::newPage() {
+    ensurePage();
+    endPage(pages_);
+    pageOpen_ = false;
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+void PrinterSurface::endDoc() {
+    if (ended_)
+        return;
+    ended_ = true;
+    if (pageOpen_) {
+        endPage(pages_);
+        pageOpen_ = false;
+    }
+    endDocument();
+}
