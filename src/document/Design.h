@@ -1,0 +1,88 @@
+// The design of one label: the five collections of objects in their three index spaces, the
+// stacking order and the form file's name. Plain data; windows and the print run call it.
+//
+// Overview
+// - Collections: `Graphicsbox` (images; counter `GraphicsCount`), `Textbox` (label parts of
+//   texts, bar codes, POSTNET codes and the carrier labels of lines, squares and circles),
+//   `Shapebox` and `Linebox` (the three share one index space; counter `ObjectCount`) and
+//   `Rotextbox` (rotated texts; counter `RotatedCount`). The counters live in AppState.
+// - Each collection: templatePart() is element 0; at(i) is null at a hole; forEach(visit(i, part))
+//   visits 1 to the counter in index order, passing over holes; createAt(i) makes an element at
+//   a given index (reading files); bringToFront(i); stackStamp(i).
+// - createObject(kind) makes a whole new object at the next index of its space with the values
+//   that make its kind (tag, link code, shape, AutoSize, colours, first text, movable) and
+//   returns its canvas element (the carrier label for lines, squares and circles).
+// - removeObject(ref) removes every part of an object and leaves a hole; clear() empties the
+//   design and sets the three counters to 0.
+// - kindOf, isLocked/setLocked, box and carrierOf answer for any element; stackingOrder() lists
+//   every element bottom first, as the canvas paints them.
+#pragma once
+
+#include "app/AppState.h"
+#include "document/ElementRef.h"
+#include "document/ImagePart.h"
+#include "document/LabelPart.h"
+#include "document/LinePart.h"
+#include "document/PartCollection.h"
+#include "document/RotatedPart.h"
+#include "document/ShapePart.h"
+
+#include <QRectF>
+#include <QString>
+#include <optional>
+#include <vector>
+
+enum class ObjectKind { Text, Barcode, Postnet, Line, Square, Circle, Image, RotatedText };
+
+class Design {
+public:
+    explicit Design(AppState& state);
+    Design(const Design&) = delete;
+    Design& operator=(const Design&) = delete;
+
+    AppState& state() { return state_; }
+    const AppState& state() const { return state_; }
+
+    PartCollection<ImagePart> Graphicsbox;
+    PartCollection<LabelPart> Textbox;
+    PartCollection<ShapePart> Shapebox;
+    PartCollection<LinePart> Linebox;
+    PartCollection<RotatedPart> Rotextbox;
+
+    // The form file the design was last read from or written to; empty for a new design.
+    QString DesignFileName;
+
+    // No value when the object's index space is full (32767 indexes used since the last clear).
+    std::optional<ElementRef> createObject(ObjectKind kind);
+    void removeObject(ElementRef element);
+    void clear();
+
+    bool contains(ElementRef element) const;
+    bool isEmpty() const;
+    ObjectKind kindOf(ElementRef element) const;
+    // The element that receives the mouse and holds the lock: the carrier label for the line
+    // and shape parts, the element itself otherwise.
+    static ElementRef carrierOf(ElementRef element);
+    bool isLocked(ElementRef element) const;
+    void setLocked(ElementRef element, bool locked);
+    // The element's box on the label in twips; a line part's box spans its two ends.
+    QRectF box(ElementRef element) const;
+
+    void bringToFront(ElementRef element);
+    std::vector<ElementRef> stackingOrder() const;
+
+private:
+    // Calls visit with the collection named (Textbox for any value out of the enumeration).
+    template <typename Self, typename Visit>
+    static decltype(auto) onCollection(Self& self, Collection collection, Visit&& visit);
+    qint16* dragModeOf(ElementRef element);
+    const qint16* dragModeOf(ElementRef element) const;
+    LabelPart* createLabel(qint16 index, const QString& tag);
+    void createSharedSpaceObject(ObjectKind kind, qint16 index);
+
+    AppState& state_;
+    quint64 stackClock_ = 0; // the collections only keep its address until they stamp
+};
+
+// The design that the Form Editor shows and the print run prints, on appState().
+Design& currentDesign();

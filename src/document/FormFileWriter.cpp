@@ -1,0 +1,171 @@
+// The form file writer: one function per kind of section.
+#include "document/FormFileWriter.h"
+
+#include "base/NumberRules.h"
+#include "base/TextFileWriter.h"
+#include "document/Design.h"
+
+#include <QIODevice>
+
+namespace FormFileWriter {
+namespace {
+
+class Lines {
+public:
+    void text(const QString& value) {
+        out_ += value;
+        out_ += QLatin1String("\r\n");
+    }
+    void single(float value) { text(NumberRules::singleText(value)); }
+    void whole(qint32 value) { text(QString::number(value)); }
+    void boolean(bool value) { text(value ? QStringLiteral("True") : QStringLiteral("False")); }
+    void reserve(qsizetype size) { out_.reserve(size); }
+    QString take() { return std::move(out_); }
+
+private:
+    QString out_;
+};
+
+void writeHead(Lines& lines, const SheetFormat& format) {
+    lines.text(QStringLiteral("FORMAT2"));
+    lines.boolean(format.InchesFlag);
+    lines.boolean(format.MillimetersFlag);
+    lines.single(format.LeftMargin);
+    lines.single(format.TopMargin);
+    lines.single(format.LabelWidth);
+    lines.single(format.LabelHeight);
+    lines.whole(format.RowCount);
+    lines.whole(format.ColumnCount);
+    lines.single(format.ColumnGap);
+    lines.single(format.RowGap);
+    lines.text({});
+    lines.text({});
+}
+
+void writeImage(Lines& lines, qint16 index, const ImagePart& image) {
+    lines.text(QStringLiteral("*GRAPHICS*"));
+    lines.whole(index);
+    lines.text(image.Tag);
+    lines.single(image.Left);
+    lines.single(image.Top);
+    lines.single(image.Width);
+    lines.single(image.Height);
+    lines.text(image.Tag);
+    lines.whole(image.DragMode);
+}
+
+void writeShape(Lines& lines, qint16 index, const ShapePart& shape) {
+    lines.text(QStringLiteral("*SHAPE*"));
+    lines.whole(index);
+    lines.whole(shape.FillStyle);
+    lines.whole(shape.BorderStyle);
+    lines.whole(shape.FillColor);
+    lines.whole(shape.BorderColor);
+    lines.whole(shape.BorderWidth);
+    lines.single(shape.Left);
+    lines.single(shape.Top);
+    lines.single(shape.Width);
+    lines.single(shape.Height);
+    lines.whole(shape.Shape);
+    lines.text(shape.Tag);
+}
+
+void writeLine(Lines& lines, qint16 index, const LinePart& line) {
+    lines.text(QStringLiteral("*LINE*"));
+    lines.whole(index);
+    lines.whole(line.BorderStyle);
+    lines.whole(line.BorderColor);
+    lines.whole(line.BorderWidth);
+    lines.single(line.X1);
+    lines.single(line.Y1);
+    lines.single(line.X2);
+    lines.single(line.Y2);
+}
+
+// The font lines that labels and rotated texts share: size, name, size again and the styles.
+template <typename Part> void writeFont(Lines& lines, const Part& part) {
+    lines.single(part.FontSize);
+    lines.text(part.FontName);
+    lines.single(part.FontSize);
+    lines.boolean(part.FontBold);
+    lines.boolean(part.FontUnderline);
+    lines.boolean(part.FontItalic);
+}
+
+void writeLabel(Lines& lines, qint16 index, const LabelPart& label) {
+    lines.text(QStringLiteral("*TEXT*"));
+    lines.whole(index);
+    // A caption's lines are separated by CR LF already, so it is written as it stands.
+    lines.text(label.Caption);
+    lines.text(QStringLiteral("*PROPERTIES*"));
+    writeFont(lines, label);
+    lines.text({});
+    lines.whole(label.ForeColor);
+    lines.whole(label.BorderStyle);
+    lines.single(label.Left);
+    lines.single(label.Top);
+    lines.single(label.Width);
+    lines.single(label.Height);
+    lines.boolean(label.AutoSize);
+    lines.whole(label.BackStyle);
+    lines.whole(label.BackColor);
+    lines.whole(label.Alignment);
+    lines.text(label.LinkItem);
+    lines.text(label.Tag);
+    lines.whole(label.DragMode);
+}
+
+void writeRotated(Lines& lines, qint16 index, const RotatedPart& rotated) {
+    lines.text(QStringLiteral("*ROTATE*"));
+    lines.whole(index);
+    lines.text(rotated.Caption);
+    lines.text(QStringLiteral("*PROPERTIES*"));
+    writeFont(lines, rotated);
+    lines.whole(rotated.Angle);
+    lines.whole(rotated.ForeColor);
+    lines.single(rotated.Left);
+    lines.single(rotated.Top);
+    lines.single(rotated.Width);
+    lines.single(rotated.Height);
+    lines.whole(rotated.BackStyle);
+    lines.whole(rotated.BackColor);
+    lines.text(rotated.Tag);
+    lines.whole(rotated.DragMode);
+}
+
+// Writes every element of a collection with the section writer, in index order.
+template <typename Part, typename Write>
+void writeAll(Lines& lines, const PartCollection<Part>& parts, Write write) {
+    parts.forEach([&](qint16 index, const Part& part) { write(lines, index, part); });
+}
+
+} // namespace
+
+QString text(const Design& design) {
+    Lines lines;
+    lines.reserve(512 + 256 * (design.state().GraphicsCount + 2 * design.state().ObjectCount +
+                               design.state().RotatedCount));
+    writeHead(lines, design.state().SheetFormat);
+    writeAll(lines, design.Graphicsbox, writeImage);
+    writeAll(lines, design.Shapebox, writeShape);
+    writeAll(lines, design.Linebox, writeLine);
+    writeAll(lines, design.Textbox, writeLabel);
+    writeAll(lines, design.Rotextbox, writeRotated);
+    lines.text({});
+    return lines.take();
+}
+
+bool write(QIODevice& device, const Design& design, QString* error) {
+    const QByteArray bytes = TextFileWriter::encode(text(design));
+    if (device.write(bytes) == bytes.size())
+        return true;
+    if (error)
+        *error = device.errorString();
+    return false;
+}
+
+bool save(const QString& path, const Design& design, QString* error) {
+    return TextFileWriter::save(path, text(design), error);
+}
+
+} // namespace FormFileWriter

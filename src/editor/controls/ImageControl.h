@@ -1,0 +1,50 @@
+// The image control of an image object: loads a raster or SVG picture from a file, turns raster
+// pictures by right angles and draws the picture stretched into a rectangle on any painter.
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+class ImageControl {
+public:
+    // Kinds reported by imageFlags().
+    static constexpr int noImage = 0;
+    static constexpr int rasterImage = 1;
+    static constexpr int vectorImage = 2;
+
+    // Setting the picture loads the file; an empty path means no picture. A file that cannot be
+    // read leaves the control empty with errCode() non-zero and picture() holding the path.
+    void setPicture(const QString& path);
+    const QString& picture() const { return path_; }
+
+    bool hasImage() const { return imageFlags() != noImage; }
+    int imageFlags() const;
+    // Size of the loaded picture in pixels (an SVG picture's default size).
+    int imageWidth() const;
+    int imageHeight() const;
+    // Dots per inch that the file states, 0 when it states none (and for SVG pictures).
+    int resolution() const { return resolution_; }
+    int errCode() const { return errCode_; }
+
+    // Turns a raster picture clockwise by a multiple of 90 degrees; width and height change
+    // places for 90 and 270. Right angles leave no corner, so no fill colour is needed. Vector
+    // pictures are not turned.
+    void rotate(int angle);
+
+    // Draws the picture stretched into the rectangle (in the painter's units).
+    void draw(QPainter& painter, const QRectF& target) const;
+
+private:
+    void load();
+
+    QString path_;
+    QImage image_;
+    std::shared_ptr<QSvgRenderer> svg_;
+    int resolution_ = 0;
+    int errCode_ = 0;
+};
