@@ -1,9 +1,10 @@
 // The printer surface's drawing state, text layout and page bookkeeping, shared by every back end.
 #include "print/PrinterSurface.h"
 
+#include "editor/controls/TwipsFont.h"
+
 #include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
 
 PrinterSurface::PrinterSurface(double paperWidth, double paperHeight, double pixelTwips)
     : paperWidth_(paperWidth), paperHeight_(paperHeight), pixelTwips_(pixelTwips) {}
@@ -28,13 +29,8 @@ const QFont& PrinterSurface::font() {
         return font_;
     fontKey_ = key;
     ++fontVersion_;
-    font_ = QFont(FontName);
-    // Sizes are kept in twips so that text measures the same on every device.
-    font_.setPixelSize(std::max(1, int(std::lround(FontSize * 20))));
-    font_.setBold(FontBold);
-    font_.setUnderline(FontUnderline);
-    font_.setItalic(FontItalic);
-    font_.setHintingPreference(QFont::PreferNoHinting);
+    // Sized in twips, so that text measures the same on every device and on the canvas.
+    font_ = TwipsFont::make(FontName, FontSize, FontBold, FontUnderline, FontItalic);
     metrics_ = QFontMetricsF(font_);
     return font_;
 }

@@ -1,0 +1,185 @@
+// Drawing of a label's objects on the printer surface.
+#include "print/LabelRenderer.h"
+
+#include "base/NumberRules.h"
+#include "document/ImagePart.h"
+#include "document/LabelPart.h"
+#include "document/LinePart.h"
+#include "document/OleColor.h"
+#include "document/RotatedPart.h"
+#include "document/ShapePart.h"
+#include "print/Code39.h"
+#include "print/Postnet.h"
+#include "print/PrintedText.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+constexpr double twipsPerInch = 1440.0;
+// Texts whose top lies in the last half inch of the paper are not printed.
+constexpr double bottomGuard = 720;
+// The room a rotated text keeps beside its merged text.
+constexpr double rotatedPadding = 60;
+constexpr int noPen = 5;
+
+// Shapes keep their inside-solid style; every other border style v prints as pen style v - 1.
+int shapePenStyle(qint16 borderStyle) {
+    if (borderStyle == 0)
+        return noPen;
+    return borderStyle > 5 ? borderStyle : borderStyle - 1;
+}
+
+int linePenStyle(qint16 borderStyle) {
+    return borderStyle == 0 ? noPen : borderStyle - 1;
+}
+
+} // namespace
+
+LabelRenderer::LabelRenderer(const AppState& state, PrinterSurface& surface,
+                             double screenTwipsPerPixel)
+    : state_(state), surface_(surface), screenTwipsPerPixel_(screenTwipsPerPixel) {}
+
+double LabelRenderer::screenTwipsPerPixel() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchX() : 0;
+    return dpi > 0 ? twipsPerInch / dpi : 15;
+}
+
+QPointF LabelRenderer::labelOrigin(int r) const {
+    const SheetFormat& format = state_.SheetFormat;
+    const int columns = std::max<int>(1, format.ColumnCount);
+    const int column = (r + columns) % columns == 0 ? columns : (r + columns) % columns;
+    const int row = (r - 1) / columns;
+    return {format.LeftMargin + (column - 1) * double(state_.ColumnPitch),
+            format.TopMargin + row * double(state_.RowPitch)};
+}
+
+void LabelRenderer::moveOrigin(const QPointF& point) {
+    surface_.ScaleLeft = -point.x();
+    surface_.ScaleTop = -point.y();
+    surface_.CurrentX = 0;
+    surface_.CurrentY = 0;
+}
+
+int LabelRenderer::penWidth(qint16 borderWidth) const {
+    return int(NumberRules::wholeDivide(borderWidth * 20.0, screenTwipsPerPixel_).value_or(1));
+}
+
+void LabelRenderer::resetPen() {
+    surface_.CurrentX = 0;
+    surface_.CurrentY = 0;
+    surface_.DrawStyle = 0;
+    surface_.DrawWidth = 1;
+}
+
+void LabelRenderer::PrintShapeObject(const ShapePart& shape, int r) {
+    surface_.FillStyle = shape.FillStyle;
+    surface_.FillColor = OleColor::toQColor(shape.FillColor);
+    surface_.DrawStyle = shapePenStyle(shape.BorderStyle);
+    surface_.DrawWidth = penWidth(shape.BorderWidth);
+    const QColor border = OleColor::toQColor(shape.BorderColor);
+    moveOrigin(labelOrigin(r) + QPointF(shape.Left, shape.Top));
+    if (shape.Tag == QLatin1String("square"))
+        surface_.box({0, 0}, {shape.Width, shape.Height}, border);
+    else if (shape.Tag == QLatin1String("circle"))
+        surface_.ellipse({shape.Width / 2.0, shape.Height / 2.0}, shape.Width / 2.0,
+                         shape.Height / 2.0, border);
+    resetPen();
+    surface_.FillStyle = 1;
+    surface_.FillColor = Qt::black;
+}
+
+void LabelRenderer::PrintLineObject(const LinePart& line, int r) {
+    surface_.DrawStyle = linePenStyle(line.BorderStyle);
+    surface_.DrawWidth = penWidth(line.BorderWidth);
+    moveOrigin(labelOrigin(r));
+    surface_.line({line.X1, line.Y1}, {line.X2, line.Y2}, OleColor::toQColor(line.BorderColor));
+    resetPen();
+}
+
+void LabelRenderer::PrintTextObject(const LabelPart& label, int r) {
+    surface_.FontSize = label.FontSize;
+    surface_.FontName = label.FontName;
+    surface_.FontBold = label.FontBold;
+    surface_.FontUnderline = label.FontUnderline;
+    surface_.FontItalic = label.FontItalic;
+    surface_.ForeColor = OleColor::toQColor(label.ForeColor);
+    surface_.FillStyle = 1;
+    const QPointF origin = labelOrigin(r) + QPointF(label.Left, label.Top);
+    moveOrigin(origin);
+    const QString text =
+        labelPrintedText(label.Caption, state_.ImportFields, qint64(state_.LabelCounter) - 1).text;
+    if (origin.y() > surface_.paperHeight() - bottomGuard)
+        return;
+    if (label.Tag == QLatin1String("barcode"))
+        PrintCode39(surface_, text.toUpper());
+    else if (label.Tag == QLatin1String("postnet"))
+        PrintPostnet(surface_, text);
+    else if (label.Alignment == 1)
+        PrintRightAligned(text);
+    else if (label.Alignment == 2)
+        PrintCentred(text);
+    else
+        surface_.printLine(text);
+}
+
+void LabelRenderer::printAligned(const QString& text, double share) {
+    const double width = surface_.textWidth(text);
+    for (const QString& line : PrinterSurface::splitLines(text)) {
+        surface_.CurrentX += (width - surface_.textWidth(line)) * share;
+        surface_.printLine(line);
+    }
+}
+
+void LabelRenderer::PrintRightAligned(const QString& text) {
+    printAligned(text, 1.0);
+}
+
+void LabelRenderer::PrintCentred(const QString& text) {
+    printAligned(text, 0.5);
+}
+
+void LabelRenderer::PrintRotatedTextObject(const RotatedPart& rotated, int r) {
+    const PrintedText printed =
+        rotatedPrintedText(rotated.Caption, state_.ImportFields, qint64(state_.LabelCounter) - 1);
+    if (printed.text.trimmed().isEmpty())
+        return;
+    // The control draws a copy, so the design keeps its caption and size.
+    RotatedTextControl control = rotated;
+    double width = rotated.Width;
+    double height = rotated.Height;
+    if (printed.merged) {
+        control.Caption = printed.text;
+        const double textWidth = control.textSize().width();
+        if (rotated.Angle == 90 || rotated.Angle == 270) {
+            height = textWidth + rotatedPadding;
+            if (rotated.Top + height > state_.RowPitch)
+                height = state_.RowPitch - rotated.Top - rotatedPadding;
+        } else {
+            width = textWidth + rotatedPadding;
+            if (rotated.Left + width > state_.ColumnPitch)
+                width = state_.ColumnPitch - rotated.Left - rotatedPadding;
+        }
+    }
+    moveOrigin({0, 0});
+    surface_.FontName = rotated.FontName;
+    surface_.FontSize = rotated.FontSize;
+    surface_.FontBold = rotated.FontBold;
+    surface_.FontUnderline = rotated.FontUnderline;
+    surface_.FontItalic = rotated.FontItalic;
+    surface_.ForeColor = OleColor::toQColor(rotated.ForeColor);
+    const QRectF target(labelOrigin(r) + QPointF(rotated.Left, rotated.Top), QSizeF(width, height));
+    surface_.paint(target, control.Caption,
+                   [&control](QPainter& painter, const QRectF& rect) { control.paint(painter, rect); });
+}
+
+void LabelRenderer::PrintImageObject(const ImagePart& part, const ImageControl& image, int r) {
+    if (!image.hasImage())
+        return;
+    const QRectF target(labelOrigin(r) + QPointF(part.Left, part.Top),
+                        QSizeF(part.Width, part.Height));
+    surface_.paint(target, image.picture(),
+                   [&image](QPainter& painter, const QRectF& rect) { image.draw(painter, rect); });
+}

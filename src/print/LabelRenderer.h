@@ -1,0 +1,53 @@
+// Draws the objects of a design at a label position of the sheet: shapes, lines, texts with
+// their alignment, bar codes, POSTNET codes, rotated texts and images, with placeholders filled
+// from the current record and serial number.
+#pragma once
+
+#include "app/AppState.h"
+#include "print/PrinterSurface.h"
+
+#include <QPointF>
+
+struct ImagePart;
+struct LabelPart;
+struct LinePart;
+struct RotatedPart;
+struct ShapePart;
+class ImageControl;
+
+class LabelRenderer {
+public:
+    // Reads the sheet format (margins as shifted for the run), the pitches, the current record
+    // and the label counter from `state`. `screenTwipsPerPixel` turns border widths given in
+    // screen pixels into printer pixels.
+    LabelRenderer(const AppState& state, PrinterSurface& surface, double screenTwipsPerPixel);
+
+    // The page point of the top left corner of label position r (1 to rows x columns).
+    QPointF labelOrigin(int r) const;
+
+    void PrintShapeObject(const ShapePart& shape, int r);
+    void PrintLineObject(const LinePart& line, int r);
+    void PrintTextObject(const LabelPart& label, int r);
+    void PrintRotatedTextObject(const RotatedPart& rotated, int r);
+    // Draws the picture of `image` (resolved from its placeholder by the caller) in the box of
+    // `part` at position r.
+    void PrintImageObject(const ImagePart& part, const ImageControl& image, int r);
+
+    // Print a possibly multi-line text from the current position, every line ending at the
+    // widest line's width or centred on it.
+    void PrintRightAligned(const QString& text);
+    void PrintCentred(const QString& text);
+
+    // The twips per pixel of the primary screen (15 at 96 dots per inch, also without a screen).
+    static double screenTwipsPerPixel();
+
+private:
+    void moveOrigin(const QPointF& point);
+    int penWidth(qint16 borderWidth) const;
+    void printAligned(const QString& text, double share);
+    void resetPen();
+
+    const AppState& state_;
+    PrinterSurface& surface_;
+    double screenTwipsPerPixel_;
+};

@@ -1,0 +1,254 @@
+// The print run over sheets and label positions.
+#include "print/PrintRun.h"
+
+#include "app/Prompts.h"
+#include "base/NumberRules.h"
+#include "document/Design.h"
+#include "print/LabelRenderer.h"
+#include "print/MergeFields.h"
+#include "print/PrintRunView.h"
+#include "print/PrintedText.h"
+#include "print/PrinterSurface.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QString asManyAsTheFileFills = QStringLiteral("...");
+const QString mostSheets = QStringLiteral("9999");
+// The printable area begins a quarter inch in from the paper's edges.
+constexpr float printableInset = 360;
+constexpr double cornerMark = 120;
+constexpr double middleTick = 12;
+
+// Shows the busy pointer for as long as it lives.
+class BusyPointer {
+public:
+    explicit BusyPointer(PrintRunView& view) : view_(view) { view_.setBusy(true); }
+    ~BusyPointer() { view_.setBusy(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    PrintRunView& view_;
+};
+
+} // namespace
+
+PrintRun::PrintRun(Design& design, PrintRunView& view, Prompts& prompts)
+    : design_(design), state_(design.state()), view_(view), prompts_(prompts) {}
+
+PrintRun::~PrintRun() = default;
+
+PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
+    const BusyPointer busy(view_);
+    SheetFormat& format = state_.SheetFormat;
+    format.CropMarks = view_.cropMarksChecked() ? 1 : 0;
+    state_.ColumnPitch = format.LabelWidth + format.ColumnGap;
+    state_.RowPitch = format.LabelHeight + format.RowGap;
+    format.RowCount = std::max<qint16>(format.RowCount, 1);
+    format.ColumnCount = std::max<qint16>(format.ColumnCount, 1);
+    const float topMargin = format.TopMargin;
+    const float leftMargin = format.LeftMargin;
+    state_.StopRequested = 0;
+    state_.ImportExhausted = 0;
+    state_.LabelCounter = 0;
+
+    const std::optional<Sheets> sheets = checkInputs(surface);
+    if (!sheets) {
+        records_.reset();
+        importFile_.close();
+        return Outcome::Refused;
+    }
+    format.TopMargin = std::max(0.0f, topMargin - printableInset);
+    format.LeftMargin = std::max(0.0f, leftMargin - printableInset);
+
+    LabelRenderer renderer(state_, surface, LabelRenderer::screenTwipsPerPixel());
+    Outcome outcome = Outcome::Printed;
+    for (int sheet = 1; sheet <= sheets->count; ++sheet) {
+        // A sheet is only begun while the import file has a record left for it.
+        if (sheets->importing && records_->atEnd())
+            state_.ImportExhausted = 1;
+        if (state_.ImportExhausted == 1 || !printSheet(sheet, sheets->importing, renderer, surface)) {
+            view_.setSheetCountText(QStringLiteral("1"));
+            view_.setImportFileName({});
+            outcome = Outcome::Ended;
+            break;
+        }
+    }
+    finish(surface);
+    format.TopMargin = topMargin;
+    format.LeftMargin = leftMargin;
+    return outcome;
+}
+
+std::optional<int> PrintRun::askSheetCount() {
+    const std::optional<QString> reply =
+        prompts_.input(QStringLiteral("Enter number of sheets to be printed"), {});
+    const double count = reply ? NumberRules::leadingNumber(*reply) : 0;
+    if (count == 0)
+        return std::nullopt;
+    view_.setSheetCountText(NumberRules::singleText(count));
+    return int(count);
+}
+
+bool PrintRun::designImports() const {
+    bool found = false;
+    design_.Textbox.forEach(
+        [&](qint16, const LabelPart& label) { found = found || holdsImportMarker(label.Caption); });
+    design_.Rotextbox.forEach([&](qint16, const RotatedPart& rotated) {
+        found = found || holdsImportMarker(rotated.Caption);
+    });
+    design_.Graphicsbox.forEach([&](qint16, const ImagePart& image) {
+        found = found || holdsImportMarker(image.picture());
+    });
+    return found;
+}
+
+std::optional<PrintRun::Sheets> PrintRun::checkInputs(PrinterSurface& surface) {
+    const QString countText = view_.sheetCountText();
+    std::optional<int> count = int(NumberRules::leadingNumber(countText));
+    if (*count < 1 && countText != asManyAsTheFileFills && !(count = askSheetCount()))
+        return std::nullopt;
+    const QString importPath = view_.importFileName();
+    const bool importing = designImports();
+    if (importing && importPath.trimmed().isEmpty()) {
+        prompts_.message(QStringLiteral("Please specify file name for imported text."),
+                         state_.AppTitle, Prompts::Icon::Exclamation);
+        return std::nullopt;
+    }
+    if (!importing && !importPath.isEmpty()) {
+        prompts_.message(
+            QStringLiteral("There is an import file, but no import fields are specified'"),
+            state_.AppTitle, Prompts::Icon::Exclamation);
+        return std::nullopt;
+    }
+    if (importing) {
+        importFile_.setFileName(importPath);
+        if (!importFile_.open(QIODevice::ReadOnly)) {
+            prompts_.message(importPath + QStringLiteral(" import file not found"),
+                             state_.AppTitle, Prompts::Icon::Exclamation);
+            return std::nullopt;
+        }
+        records_ = std::make_unique<MergeRecordReader>(importFile_);
+        if (view_.sheetCountText() == asManyAsTheFileFills) {
+            view_.setSheetCountText(mostSheets);
+            count = mostSheets.toInt();
+        }
+    }
+    if (!fitsOrAccepted(surface))
+        return std::nullopt;
+    return Sheets{*count, importing};
+}
+
+bool PrintRun::fitsOrAccepted(PrinterSurface& surface) {
+    const SheetFormat& f = state_.SheetFormat;
+    const double height = f.TopMargin + f.RowCount * double(f.LabelHeight) +
+                          (f.RowCount - 1) * double(f.RowGap);
+    const double width = f.LeftMargin + f.ColumnCount * double(f.LabelWidth) +
+                         (f.ColumnCount - 1) * double(f.ColumnGap);
+    const auto accepted = [&](const QString& direction) {
+        return prompts_.message(
+                   QStringLiteral("Warning! Labels may not fit on page (%1).  OK to proceed?")
+                       .arg(direction),
+                   QStringLiteral("Warning"), Prompts::Icon::Exclamation,
+                   Prompts::Buttons::OkCancel) == Prompts::Answer::Ok;
+    };
+    if (height > surface.paperHeight() && !accepted(QStringLiteral("vertical")))
+        return false;
+    return width <= surface.paperWidth() || accepted(QStringLiteral("horizontal"));
+}
+
+bool PrintRun::printSheet(int sheet, bool importing, LabelRenderer& renderer,
+                          PrinterSurface& surface) {
+    // A bold line of blanks opens the page, so every sheet yields one.
+    surface.FontBold = true;
+    surface.printLine(QStringLiteral("     "));
+    surface.FontBold = false;
+    const int positions = state_.SheetFormat.RowCount * state_.SheetFormat.ColumnCount;
+    for (int r = 1; r <= positions; ++r) {
+        if (!labelBegun(sheet, r, importing))
+            break;
+        if (state_.SheetFormat.CropMarks == 1)
+            drawCropMarks(renderer.labelOrigin(r), surface);
+        drawLabel(r, renderer);
+    }
+    imagePass(positions, renderer);
+    surface.newPage();
+    return state_.StopRequested == 0 && state_.ImportExhausted == 0;
+}
+
+bool PrintRun::labelBegun(int sheet, int r, bool importing) {
+    state_.LabelCounter += 1;
+    if (importing) {
+        if (records_->atEnd())
+            state_.ImportExhausted = 1;
+        else
+            SplitMergeRecord(records_->ReadMergeRecord(), state_.ImportFields);
+    }
+    view_.yield();
+    if (state_.StopRequested == 1 || state_.ImportExhausted == 1)
+        return false;
+    view_.showStatus(QStringLiteral("Now printing\r\nSheet %1\r\nLabel %2").arg(sheet).arg(r));
+    return true;
+}
+
+void PrintRun::drawCropMarks(const QPointF& origin, PrinterSurface& surface) {
+    surface.ScaleLeft = -origin.x();
+    surface.ScaleTop = -origin.y();
+    surface.CurrentX = 0;
+    surface.CurrentY = 0;
+    const double w = state_.SheetFormat.LabelWidth;
+    const double h = state_.SheetFormat.LabelHeight;
+    const QLineF marks[] = {
+        {0, 0, cornerMark, 0},         {0, 0, 0, cornerMark},
+        {w - cornerMark, 0, w, 0},     {w, 0, w, cornerMark},
+        {0, h, cornerMark, h},         {0, h, 0, h - cornerMark},
+        {w - cornerMark, h, w, h},     {w, h, w, h - cornerMark},
+        {w / 2, 0, w / 2, -middleTick}, {w / 2, h, w / 2, h + middleTick},
+    };
+    for (const QLineF& mark : marks)
+        surface.line(mark.p1(), mark.p2(), surface.ForeColor);
+}
+
+void PrintRun::drawLabel(int r, LabelRenderer& renderer) {
+    design_.Shapebox.forEach(
+        [&](qint16, const ShapePart& shape) { renderer.PrintShapeObject(shape, r); });
+    design_.Linebox.forEach(
+        [&](qint16, const LinePart& line) { renderer.PrintLineObject(line, r); });
+    design_.Textbox.forEach(
+        [&](qint16, const LabelPart& label) { renderer.PrintTextObject(label, r); });
+    design_.Rotextbox.forEach(
+        [&](qint16, const RotatedPart& rotated) { renderer.PrintRotatedTextObject(rotated, r); });
+}
+
+void PrintRun::imagePass(int positions, LabelRenderer& renderer) {
+    // Placeholders take their file from the record read last, once for the whole sheet.
+    std::vector<std::pair<const ImagePart*, ImageControl>> images;
+    design_.Graphicsbox.forEach([&](qint16, const ImagePart& part) {
+        if (part.picture().isEmpty())
+            return;
+        const int field = imageFieldNumber(part.picture());
+        if (field < 0) {
+            images.emplace_back(&part, part);
+            return;
+        }
+        ImageControl merged;
+        if (field < int(state_.ImportFields.size()))
+            merged.setPicture(state_.ImportFields[field]);
+        images.emplace_back(&part, merged);
+    });
+    for (int r = 1; r <= positions; ++r)
+        for (const auto& [part, image] : images)
+            renderer.PrintImageObject(*part, image, r);
+}
+
+void PrintRun::finish(PrinterSurface& surface) {
+    if (view_.importFileName().trimmed().isEmpty())
+        view_.showStatus({});
+    surface.endDoc();
+    view_.setSheetCountText(QStringLiteral("1"));
+    records_.reset();
+    importFile_.close();
+}

@@ -1,0 +1,56 @@
+// The print run: checks the run's inputs and the page fit, then prints the sheets, label
+// position by label position, with import records, serial numbers, crop marks and the image
+// pass, until the sheets are done, the import file runs out or the user stops.
+#pragma once
+
+#include "print/MergeRecordReader.h"
+
+#include <QFile>
+#include <memory>
+#include <optional>
+
+class Design;
+class LabelRenderer;
+class PrintRunView;
+class PrinterSurface;
+class Prompts;
+struct AppState;
+
+class PrintRun {
+public:
+    enum class Outcome {
+        Refused, // a check ended the run before anything was printed
+        Printed, // every sheet asked for was printed
+        Ended,   // the import file ran out or the user stopped
+    };
+
+    PrintRun(Design& design, PrintRunView& view, Prompts& prompts);
+    ~PrintRun();
+
+    // Runs on the surface; StopRequested in the application state stops at the next label.
+    Outcome run(PrinterSurface& surface);
+
+private:
+    struct Sheets {
+        int count = 0;
+        bool importing = false;
+    };
+
+    std::optional<Sheets> checkInputs(PrinterSurface& surface);
+    std::optional<int> askSheetCount();
+    bool designImports() const;
+    bool fitsOrAccepted(PrinterSurface& surface);
+    bool printSheet(int sheet, bool importing, LabelRenderer& renderer, PrinterSurface& surface);
+    bool labelBegun(int sheet, int r, bool importing);
+    void drawLabel(int r, LabelRenderer& renderer);
+    void drawCropMarks(const QPointF& origin, PrinterSurface& surface);
+    void imagePass(int positions, LabelRenderer& renderer);
+    void finish(PrinterSurface& surface);
+
+    Design& design_;
+    AppState& state_;
+    PrintRunView& view_;
+    Prompts& prompts_;
+    QFile importFile_;
+    std::unique_ptr<MergeRecordReader> records_;
+};

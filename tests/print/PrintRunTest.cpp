@@ -1,0 +1,236 @@
+#include "RunFixture.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+// An import file of `count` records "Name n","City n".
+QString writeRecords(const QTemporaryDir& dir, int count, const QString& name = "import.txt") {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= count; ++i)
+        file.write(QStringLiteral("\"Name %1\",\"City %1\"\r\n").arg(i).toUtf8());
+    // The Merge File Editor ends its files with an empty line.
+    file.write("\r\n");
+    return path;
+}
+
+QString writeImage(const QTemporaryDir& dir) {
+    const QString path = dir.filePath("logo.png");
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    EXPECT_TRUE(image.save(path));
+    return path;
+}
+
+} // namespace
+
+using PrintRunTest = RunFixture;
+
+TEST_F(PrintRunTest, LabelsLandAtTheirPositionsWithTheMarginsShiftedForTheRun) {
+    state.SheetFormat.LeftMargin = 200;
+    addText("X");
+    EXPECT_EQ(run(), PrintRun::Outcome::Printed);
+    const auto texts = surface.callsOf("text");
+    ASSERT_EQ(texts.size(), 30u);
+    EXPECT_EQ(texts[0].rect.topLeft(), QPointF(0, 360));
+    EXPECT_EQ(texts[2].rect.topLeft(), QPointF(2 * 4020, 360)); // r = C: column C, row 0
+    EXPECT_EQ(texts[3].rect.topLeft(), QPointF(0, 360 + 1440)); // r = C + 1: column 1, row 1
+    EXPECT_EQ(texts[29].rect.topLeft(), QPointF(2 * 4020, 360 + 9 * 1440));
+    EXPECT_EQ(state.SheetFormat.LeftMargin, 200);
+    EXPECT_EQ(state.SheetFormat.TopMargin, 720);
+    EXPECT_EQ(surface.pagesBegun(), 1);
+    EXPECT_TRUE(surface.ended());
+    EXPECT_EQ(view.status, "") << "no import file: the status is emptied";
+    EXPECT_FALSE(view.busy);
+}
+
+TEST_F(PrintRunTest, CropMarksOutlineEveryLabelInTheLastTextColour) {
+    view.cropMarks = true;
+    state.SheetFormat.ColumnCount = 0;
+    addText("Red").ForeColor = 0x0000FF;
+    run();
+    EXPECT_EQ(state.SheetFormat.ColumnCount, 1) << "a column count of 0 is taken as 1 and stays";
+    EXPECT_EQ(state.SheetFormat.CropMarks, 1);
+    const auto lines = surface.callsOf("line");
+    ASSERT_EQ(lines.size(), 10u * 10);
+    const double x = 0, y = 360, w = 3780, h = 1440;
+    const QRectF expected[] = {
+        {QPointF(x, y), QPointF(x + 120, y)},
+        {QPointF(x, y), QPointF(x, y + 120)},
+        {QPointF(x + w - 120, y), QPointF(x + w, y)},
+        {QPointF(x + w, y), QPointF(x + w, y + 120)},
+        {QPointF(x, y + h), QPointF(x + 120, y + h)},
+        {QPointF(x, y + h), QPointF(x, y + h - 120)},
+        {QPointF(x + w - 120, y + h), QPointF(x + w, y + h)},
+        {QPointF(x + w, y + h), QPointF(x + w, y + h - 120)},
+        {QPointF(x + w / 2, y), QPointF(x + w / 2, y - 12)},
+        {QPointF(x + w / 2, y + h), QPointF(x + w / 2, y + h + 12)},
+    };
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i].rect, expected[i]);
+        EXPECT_EQ(lines[i].drawWidth, 1);
+        EXPECT_EQ(lines[i].colour, QColor(Qt::black)) << "black before any text";
+    }
+    EXPECT_EQ(lines[10].colour, QColor(Qt::red)) << "then the colour of the text drawn last";
+    EXPECT_EQ(lines[10].rect.topLeft(), QPointF(0, 360 + 1440));
+}
+
+TEST_F(PrintRunTest, ChecksThatRefuseTheRunPrintNothing) {
+    QTemporaryDir dir;
+    const QString records = writeRecords(dir, 3);
+    struct Case {
+        const char* name;
+        QString count;
+        QString caption;
+        QString importFile;
+        QString message;
+    };
+    const Case cases[] = {
+        {"no sheet count, cancelled", "0", "X", "", "Enter number of sheets to be printed"},
+        {"placeholder without file", "1", "*Import*[1]", "",
+         "Please specify file name for imported text."},
+        {"file without placeholder", "1", "X", records,
+         "There is an import file, but no import fields are specified'"},
+        {"file not found", "1", "*Import*[1]", dir.filePath("gone.txt"),
+         dir.filePath("gone.txt") + " import file not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        design.clear();
+        addText(c.caption);
+        view.sheetCount = c.count;
+        view.importFile = c.importFile;
+        prompts.shown.clear();
+        EXPECT_EQ(run(), PrintRun::Outcome::Refused);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.shown[0].text, c.message);
+        EXPECT_TRUE(surface.calls.empty());
+        EXPECT_EQ(surface.pagesBegun(), 0);
+        EXPECT_FALSE(view.busy);
+        EXPECT_EQ(state.SheetFormat.TopMargin, 720);
+    }
+}
+
+TEST_F(PrintRunTest, AnEmptySheetCountAsksForOne) {
+    addText("X");
+    view.sheetCount = "";
+    prompts.answerInput("2");
+    EXPECT_EQ(run(), PrintRun::Outcome::Printed);
+    EXPECT_EQ(surface.pagesBegun(), 2);
+    EXPECT_EQ(view.sheetCount, "1");
+}
+
+TEST_F(PrintRunTest, FitWarningsAskBeforeLabelsRunOffThePaper) {
+    SheetFormat& format = state.SheetFormat;
+    format.RowCount = 5;
+    format.ColumnCount = 2;
+    format.LabelHeight = 2880;
+    format.LabelWidth = 5040;
+    format.LeftMargin = 1080;
+    addText("X");
+    EXPECT_EQ(run(), PrintRun::Outcome::Printed);
+    EXPECT_TRUE(prompts.shown.empty()) << "720 + 5 x 2880 = 15120 fits on 15840";
+
+    format.TopMargin = 1500;
+    format.LeftMargin = 2500;
+    prompts.answer(Prompts::Answer::Ok);
+    prompts.answer(Prompts::Answer::Cancel);
+    EXPECT_EQ(run(), PrintRun::Outcome::Refused);
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[0].text,
+              "Warning! Labels may not fit on page (vertical).  OK to proceed?");
+    EXPECT_EQ(prompts.shown[0].title, "Warning");
+    EXPECT_EQ(prompts.shown[0].buttons, Prompts::Buttons::OkCancel);
+    EXPECT_EQ(prompts.shown[0].icon, Prompts::Icon::Exclamation);
+    EXPECT_EQ(prompts.shown[1].text,
+              "Warning! Labels may not fit on page (horizontal).  OK to proceed?");
+    EXPECT_EQ(surface.pagesBegun(), 1) << "only the first run printed";
+}
+
+TEST_F(PrintRunTest, AsManySheetsAsTheFileFillsEndsWhenItRunsOut) {
+    QTemporaryDir dir;
+    view.importFile = writeRecords(dir, 45);
+    view.sheetCount = "...";
+    addText("*Import*[1]\r\n[2]");
+    EXPECT_EQ(run(), PrintRun::Outcome::Ended);
+    EXPECT_EQ(surface.pagesBegun(), 2);
+    EXPECT_EQ(textsOnPage(1).size(), 60);
+    EXPECT_EQ(textsOnPage(2).size(), 30) << "15 labels of two lines";
+    EXPECT_EQ(textsOnPage(2).first(), "Name 31");
+    EXPECT_EQ(textsOnPage(2).last(), "City 45");
+    EXPECT_EQ(view.importFile, "");
+    EXPECT_EQ(view.sheetCount, "1");
+    EXPECT_EQ(state.ImportExhausted, 1);
+}
+
+TEST_F(PrintRunTest, RecordsEndingWithASheetFeedNoBlankSheet) {
+    QTemporaryDir dir;
+    view.importFile = writeRecords(dir, 30);
+    view.sheetCount = "...";
+    addText("*Import*[1]");
+    design.Graphicsbox.createAt(1)->setPicture(writeImage(dir));
+    EXPECT_EQ(run(), PrintRun::Outcome::Ended);
+    EXPECT_EQ(surface.pagesBegun(), 1);
+    EXPECT_EQ(surface.callsOf("paint").size(), 30u);
+    EXPECT_EQ(textsOnPage(1).last(), "Name 30");
+    EXPECT_EQ(view.importFile, "");
+}
+
+TEST_F(PrintRunTest, WhenTheFileRunsOutTheImagePassStillCompletesTheSheet) {
+    QTemporaryDir dir;
+    view.importFile = writeRecords(dir, 40);
+    view.sheetCount = "5";
+    addText("*Import*[1]");
+    design.Graphicsbox.createAt(1)->setPicture(writeImage(dir));
+    run();
+    EXPECT_EQ(surface.pagesBegun(), 2);
+    EXPECT_EQ(textsOnPage(2).size(), 10);
+    int imagesOnPage2 = 0;
+    for (const auto& call : surface.callsOf("paint"))
+        imagesOnPage2 += call.page == 2;
+    EXPECT_EQ(imagesOnPage2, 30);
+}
+
+TEST_F(PrintRunTest, ATypedCountPrintsAtMostThatManySheetsAndKeepsTheFile) {
+    QTemporaryDir dir;
+    view.importFile = writeRecords(dir, 100);
+    view.sheetCount = "2";
+    addText("*Import*[1]");
+    EXPECT_EQ(run(), PrintRun::Outcome::Printed);
+    EXPECT_EQ(surface.pagesBegun(), 2);
+    EXPECT_EQ(view.importFile, dir.filePath("import.txt"));
+    EXPECT_EQ(view.status, "Now printing\r\nSheet 2\r\nLabel 30");
+}
+
+TEST_F(PrintRunTest, AStopTakesEffectAtTheNextLabelPosition) {
+    QTemporaryDir dir;
+    view.sheetCount = "3";
+    addText("X");
+    design.Graphicsbox.createAt(1)->setPicture(writeImage(dir));
+    view.onYield = [this] {
+        if (state.LabelCounter == 33)
+            state.StopRequested = 1;
+    };
+    EXPECT_EQ(run(), PrintRun::Outcome::Ended);
+    EXPECT_EQ(surface.pagesBegun(), 2);
+    EXPECT_EQ(textsOnPage(2).size(), 2);
+    EXPECT_EQ(surface.callsOf("paint").size(), 60u) << "images on all positions of both sheets";
+    EXPECT_EQ(view.sheetCount, "1");
+    EXPECT_TRUE(surface.ended());
+}
+
+TEST_F(PrintRunTest, SerialNumbersCountOnAcrossSheets) {
+    state.SheetFormat.RowCount = 5;
+    state.SheetFormat.ColumnCount = 2;
+    view.sheetCount = "2";
+    addText("*Numbering* 100");
+    addText("Static");
+    run();
+    EXPECT_EQ(textsOnPage(1).mid(0, 4), (QStringList{"100", "Static", "101", "Static"}));
+    EXPECT_EQ(textsOnPage(2).first(), "110");
+    EXPECT_EQ(textsOnPage(2).size(), 20);
+}

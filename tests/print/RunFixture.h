@@ -1,0 +1,81 @@
+// A design, its application state, a recording surface, scripted prompts and a view that
+// records what a print run shows, for the print run and label rendering tests.
+#pragma once
+
+#include "ScriptedPrompts.h"
+#include "document/Design.h"
+#include "print/PrintRun.h"
+#include "print/PrintRunView.h"
+#include "print/RecordingSurface.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+class RecordedRunView : public PrintRunView {
+public:
+    QString importFileName() const override { return importFile; }
+    void setImportFileName(const QString& path) override { importFile = path; }
+    QString sheetCountText() const override { return sheetCount; }
+    void setSheetCountText(const QString& text) override { sheetCount = text; }
+    bool cropMarksChecked() const override { return cropMarks; }
+    void showStatus(const QString& text) override { status = text; }
+    void setBusy(bool on) override { busy = on; }
+    void yield() override {
+        ++yields;
+        if (onYield)
+            onYield();
+    }
+
+    QString importFile;
+    QString sheetCount = QStringLiteral("1");
+    bool cropMarks = false;
+    QString status;
+    bool busy = false;
+    int yields = 0;
+    std::function<void()> onYield;
+};
+
+class RunFixture : public ::testing::Test {
+protected:
+    RunFixture() {
+        // Small Labels: 3 columns and 10 rows of 1 x 2 5/8 inch labels.
+        SheetFormat& format = state.SheetFormat;
+        format.LeftMargin = 360;
+        format.TopMargin = 720;
+        format.LabelWidth = 3780;
+        format.LabelHeight = 1440;
+        format.RowCount = 10;
+        format.ColumnCount = 3;
+        format.ColumnGap = 240;
+        format.RowGap = 0;
+    }
+
+    LabelPart& addText(const QString& caption, float left = 0, float top = 0) {
+        const ElementRef ref = *design.createObject(ObjectKind::Text);
+        LabelPart& label = *design.Textbox.at(ref.index);
+        label.Caption = caption;
+        label.Left = left;
+        label.Top = top;
+        return label;
+    }
+
+    PrintRun::Outcome run() {
+        PrintRun printRun(design, view, prompts);
+        return printRun.run(surface);
+    }
+
+    // The page texts printed on a page, in order.
+    QStringList textsOnPage(int page) const {
+        QStringList found;
+        for (const auto& call : surface.calls)
+            if (call.op == "text" && call.page == page)
+                found << call.text;
+        return found;
+    }
+
+    AppState state;
+    Design design{state};
+    RecordedRunView view;
+    ScriptedPrompts prompts;
+    RecordingSurface surface;
+};
