@@ -1,0 +1,182 @@
+#include "app/AppState.h"
+#include "document/Design.h"
+#include "document/FormFileWriter.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QString errors;
+};
+
+Result print(const QStringList& arguments) {
+    static const QTemporaryDir runtimeDir;
+    QProcess process;
+    // Keeps Qt's note about a missing runtime folder out of the messages under test.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", runtimeDir.path());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PRESSFOLIO_PRINT), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+int pdfPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = file.readAll();
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "));
+}
+
+class BatchPrinterTest : public ::testing::Test {
+protected:
+    BatchPrinterTest() {
+        // Small Labels: 3 columns and 10 rows.
+        SheetFormat& format = state.SheetFormat;
+        format.InchesFlag = true;
+        format.LeftMargin = 360;
+        format.TopMargin = 720;
+        format.LabelWidth = 3780;
+        format.LabelHeight = 1440;
+        format.RowCount = 10;
+        format.ColumnCount = 3;
+        format.ColumnGap = 240;
+    }
+
+    LabelPart& add(ObjectKind kind, const QString& caption, float top = 100) {
+        LabelPart& label = *design.Textbox.at(design.createObject(kind)->index);
+        label.Caption = caption;
+        label.Left = 100;
+        label.Top = top;
+        return label;
+    }
+
+    QString saveForm() {
+        const QString path = dir.filePath("labels.frm");
+        EXPECT_TRUE(FormFileWriter::save(path, design));
+        return path;
+    }
+
+    QString writeRecords(int count) {
+        const QString path = dir.filePath("import.txt");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= count; ++i)
+            file.write(QStringLiteral("\"Name %1\",\"CODE-%1\"\r\n").arg(i).toLatin1());
+        return path;
+    }
+
+    QTemporaryDir dir;
+    AppState state;
+    Design design{state};
+};
+
+} // namespace
+
+TEST_F(BatchPrinterTest, UsageErrorsExitWithTwo) {
+    const QStringList cases[] = {
+        {},
+        {"form.frm"},
+        {"form.frm", "-o", "out.doc"},
+        {"form.frm", "-o", "out.pdf", "-n", "none"},
+        {"form.frm", "-o", "out.pdf", "-n", "0"},
+        {"form.frm", "-o", "out.pdf", "-n", "all"},
+        {"form.frm", "-o", "out.pdf", "--paper", "napkin"},
+        {"form.frm", "-o", "out.pdf", "--dpi"},
+        {"form.frm", "-o", "out.pdf", "--colour"},
+        {"form.frm", "-o", "out.png", "--printer", "office"},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Result result = print(arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(result.errors.contains("Usage: pressfolio-print"));
+    }
+}
+
+TEST_F(BatchPrinterTest, RefusedRunsAndUnreadableInputExitWithOneInTheSystemsWords) {
+    add(ObjectKind::Text, "*Import*[1]");
+    const QString form = saveForm();
+    const QString out = dir.filePath("out.pdf");
+    QFile junk(dir.filePath("junk.frm"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a form\r\n");
+    junk.close();
+    struct Case {
+        QStringList arguments;
+        QString message;
+    };
+    const Case cases[] = {
+        {{dir.filePath("gone.frm"), "-o", out}, dir.filePath("gone.frm") + " form file not found"},
+        {{junk.fileName(), "-o", out}, "Incompatible format."},
+        {{form, "-o", out}, "Please specify file name for imported text."},
+        {{form, "-o", out, "-i", dir.filePath("gone.txt")},
+         dir.filePath("gone.txt") + " import file not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        const Result result = print(c.arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.errors.trimmed().toStdString(), c.message.toStdString());
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+TEST_F(BatchPrinterTest, MergesEveryRecordIntoPdfSvgAndPng) {
+    add(ObjectKind::Text, "*Import*[1]");
+    add(ObjectKind::Text, "*Numbering* 1", 400);
+    const QString form = saveForm();
+    const QString records = writeRecords(45);
+
+    EXPECT_EQ(print({form, "-i", records, "-o", dir.filePath("all.pdf")}).status, 0);
+    EXPECT_EQ(pdfPages(dir.filePath("all.pdf")), 2) << "-n defaults to all with -i";
+    EXPECT_EQ(print({form, "-i", records, "-n", "1", "-o", dir.filePath("one.pdf")}).status, 0);
+    EXPECT_EQ(pdfPages(dir.filePath("one.pdf")), 1);
+
+    EXPECT_EQ(print({form, "-i", records, "-o", dir.filePath("sheet.svg")}).status, 0);
+    QFile second(dir.filePath("sheet-2.svg"));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    const QByteArray svg = second.readAll();
+    EXPECT_TRUE(svg.contains("Name 31"));
+    EXPECT_TRUE(svg.contains(">45<"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("sheet-3.svg")));
+
+    const Result png = print({form, "-i", records, "-n", "1", "--paper", "8.5x11in", "--dpi",
+                              "50", "--crop-marks", "-o", dir.filePath("sheet.png")});
+    EXPECT_EQ(png.status, 0) << png.errors.toStdString();
+    EXPECT_EQ(QImage(dir.filePath("sheet-1.png")).size(), QSize(425, 550));
+}
+
+TEST_F(BatchPrinterTest, AFitWarningIsReportedAndTheRunGoesOn) {
+    state.SheetFormat.TopMargin = 3000;
+    add(ObjectKind::Text, "Static");
+    const Result result =
+        print({saveForm(), "--paper", "letter", "-n", "2", "-o", dir.filePath("tall.pdf")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors.trimmed().toStdString(),
+              "Warning! Labels may not fit on page (vertical).  OK to proceed?");
+    EXPECT_EQ(pdfPages(dir.filePath("tall.pdf")), 2);
+}
+
+TEST_F(BatchPrinterTest, MergedBarCodesScanBack) {
+    add(ObjectKind::Barcode, "*Import*[2]");
+    const QString form = saveForm();
+    const QString pdf = dir.filePath("codes.pdf");
+    ASSERT_EQ(print({form, "-i", writeRecords(3), "-o", pdf}).status, 0);
+    QProcess raster;
+    raster.start("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf, dir.filePath("codes")});
+    ASSERT_TRUE(raster.waitForFinished(60000));
+    QProcess scan;
+    scan.start("zbarimg", {"--quiet", "--raw", dir.filePath("codes.png")});
+    ASSERT_TRUE(scan.waitForFinished(60000));
+    QStringList scanned = QString::fromUtf8(scan.readAllStandardOutput()).trimmed().split('\n');
+    scanned.sort();
+    EXPECT_EQ(scanned, (QStringList{"CODE-1", "CODE-2", "CODE-3"}));
+}
