@@ -5,7 +5,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPen>
 #include <algorithm>
 #include <cmath>
 
@@ -38,28 +37,32 @@ void Canvas::setGeometryTwips(const QRectF& twips) {
                 std::max(0, px(twips.height(), twipsPerPixelY_)));
 }
 
+QPoint Canvas::toPixels(const QPointF& twips) const {
+    return QPoint(qRound(twips.x() / twipsPerPixelX_), qRound(twips.y() / twipsPerPixelY_));
+}
+
 void Canvas::redrawGrid(double labelWidth, double labelHeight, int gridSize) {
     const BusyPointer busy;
     grid_ = GridLayout::compute(labelWidth, labelHeight, gridSize);
-    const qreal ratio = devicePixelRatioF();
-    background_ = QPixmap(size() * ratio);
-    background_.setDevicePixelRatio(ratio);
+    // The grid covers the label only; the canvas beyond it is plain white.
+    const QPoint labelCorner = toPixels(QPointF(labelWidth, labelHeight));
+    const QSize labelPixels(labelCorner.x() + 1, labelCorner.y() + 1);
+    const QSize area = size().boundedTo(labelPixels).expandedTo(QSize(1, 1));
+    if (background_.size() != area)
+        background_ = QImage(area, QImage::Format_RGB32);
     background_.fill(Qt::white);
     QPainter painter(&background_);
-    painter.scale(1.0 / twipsPerPixelX_, 1.0 / twipsPerPixelY_);
-    QPen pen(drawingColour());
-    pen.setCosmetic(true);
-    pen.setWidth(1);
-    painter.setPen(pen);
-    painter.drawLines(grid_.lines.data(), static_cast<int>(grid_.lines.size()));
+    // Grid lines are all level or upright: one-pixel rectangles are the fastest way to draw them.
+    for (const QLineF& line : grid_.lines) {
+        const QPoint from = toPixels(line.p1());
+        const QPoint to = toPixels(line.p2());
+        painter.fillRect(QRect(from, to).normalized() & background_.rect(),
+                         drawingColour());
+    }
     if (!grid_.numbers.empty()) {
-        // Text is laid out in pixels so the font keeps its point size.
-        painter.resetTransform();
         painter.setFont(rulerFont());
         for (const GridLayout::Number& number : grid_.numbers) {
-            const QPointF at(number.topLeft.x() / twipsPerPixelX_,
-                             number.topLeft.y() / twipsPerPixelY_);
-            painter.drawText(QRectF(at, QSizeF(200, 100)), Qt::AlignLeft | Qt::AlignTop,
+            painter.drawText(QRect(toPixels(number.topLeft), QSize(200, 100)), Qt::AlignLeft | Qt::AlignTop,
                              number.text);
         }
     }
@@ -69,5 +72,5 @@ void Canvas::redrawGrid(double labelWidth, double labelHeight, int gridSize) {
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
-    painter.drawPixmap(0, 0, background_);
+    painter.drawImage(0, 0, background_);
 }

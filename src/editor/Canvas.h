@@ -4,7 +4,7 @@
 
 #include "editor/GridLayout.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class Canvas : public QWidget {
@@ -24,6 +24,8 @@ public:
     void redrawGrid(double labelWidth, double labelHeight, int gridSize);
     const GridLayout& grid() const { return grid_; }
 
+    QPoint toPixels(const QPointF& twips) const;
+
     static QColor drawingColour() { return QColor(0, 128, 0); }
     static QFont rulerFont();
 
@@ -35,5 +37,5 @@ private:
     double twipsPerPixelY_ = 15;
     QRectF geometryTwips_;
     GridLayout grid_;
-    QPixmap background_;
+    QImage background_;
 };

@@ -83,7 +83,7 @@ TEST_F(CanvasGrid, GridLinesArePaintedGreenOnWhite) {
     const double perPixel = editor->canvas()->twipsPerPixelX();
     const int x = qRound(720 / perPixel);
     EXPECT_EQ(image.pixelColor(x, qRound(100 / perPixel)), Canvas::drawingColour());
-    EXPECT_EQ(image.pixelColor(x + 3, qRound(500 / perPixel)), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(x + 1, qRound(500 / perPixel)), QColor(Qt::white));
 }
 
 TEST_F(CanvasGrid, LetterOnASmallerCanvasShowsBothScrollBars) {
