@@ -2,6 +2,7 @@
 #include "DesignerFixture.h"
 #include "app/HelpWindow.h"
 #include "app/MenuShortcutPriority.h"
+#include "editor/Canvas.h"
 #include "editor/PropertyPanels.h"
 
 #include <QAction>
@@ -129,9 +130,15 @@ TEST_F(MainWindowTest, TechInfoAndTechnicalSupport) {
 TEST_F(MainWindowTest, OnlineHelpOpensTheActiveWindowsSection) {
     writeProgramFile("pressfolio.html", "<html><body><h2 id='Bizcard'>Form Editor</h2></body></html>");
     start();
-    find("helpsubmenu")->trigger();
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(static_cast<QWidget*>(editor->canvas()), Qt::Key_F1);
     EXPECT_TRUE(window->helpWindow()->isVisible());
     EXPECT_EQ(window->helpWindow()->currentTopic(), "Bizcard");
+    window->helpWindow()->close();
+    find("mnuTechSupp")->trigger();
+    find("helpsubmenu")->trigger();
+    EXPECT_TRUE(window->helpWindow()->isVisible());
+    EXPECT_EQ(window->helpWindow()->currentTopic(), "Support");
 }
 
 TEST_F(MainWindowTest, MissingHelpFileIsReported) {
