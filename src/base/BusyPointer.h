@@ -1,6 +1,7 @@
 // Shows the busy pointer for as long as it lives, restoring the normal pointer on every path.
 #pragma once
 
+#include <QCursor>
 #include <QGuiApplication>
 
 class BusyPointer {

@@ -2,6 +2,8 @@
 #include "editor/Canvas.h"
 
 #include "base/BusyPointer.h"
+#include "document/Design.h"
+#include "editor/controls/ObjectPainter.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -73,4 +75,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
     painter.drawImage(0, 0, background_);
+    // The design's objects lie above the grid; they are painted in twips.
+    painter.scale(1.0 / twipsPerPixelX_, 1.0 / twipsPerPixelY_);
+    ObjectPainter(painter, twipsPerPixelX_).paint(currentDesign());
 }

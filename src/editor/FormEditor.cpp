@@ -3,6 +3,8 @@
 
 #include "app/AppState.h"
 #include "app/Prompts.h"
+#include "document/Design.h"
+#include "document/FileCommands.h"
 #include "editor/Canvas.h"
 #include "editor/GridMenu.h"
 #include "editor/PropertyPanels.h"
@@ -50,6 +52,7 @@ FormEditor::FormEditor(Prompts& prompts, QLocale::MeasurementSystem measurement,
     buildFormatsMenu();
     buildToolsMenu();
     buildHelpMenu();
+    new FileCommands(*this, prompts_, currentDesign());
     gridMenu_->checkStep(state.GridSize);
 
     readDefaultFormat();

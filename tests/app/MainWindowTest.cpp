@@ -154,11 +154,8 @@ TEST_F(MainWindowTest, MenuShortcutWinsOverAnEditWidget) {
     qApp->installEventFilter(&priority);
     auto* edit = new QLineEdit("text", editor);
     int triggered = 0;
-    auto* action = new QAction(editor);
-    action->setShortcut(QKeySequence("Ctrl+A"));
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    editor->addAction(action);
-    QObject::connect(action, &QAction::triggered, [&] { ++triggered; });
+    // "Save &As" holds Ctrl+A; its dialog is cancelled by the scripted prompts.
+    QObject::connect(find("savemenu"), &QAction::triggered, [&] { ++triggered; });
     window->activateWindow();
     QApplication::setActiveWindow(window.get());
     edit->show();
