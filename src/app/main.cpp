@@ -1,10 +1,24 @@
 // Starts the designer: the main window with the Form Editor in it.
-#include <QApplication>
-
+#include "app/AppState.h"
+#include "app/MainWindow.h"
+#include "app/MenuShortcutPriority.h"
+#include "app/QtPrompts.h"
 #include "base/FontSubstitutes.h"
+
+#include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     FontSubstitutes::install();
-    return 0;
+    AppSetup::setTitlesAndPaths(appState(), QCoreApplication::applicationDirPath(),
+                                QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    MenuShortcutPriority shortcutPriority;
+    app.installEventFilter(&shortcutPriority);
+
+    QtPrompts prompts;
+    MainWindow window(prompts, QLocale::system().measurementSystem());
+    prompts.setParent(&window);
+    window.showMaximized();
+    return app.exec();
 }

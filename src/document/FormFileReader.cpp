@@ -18,10 +18,31 @@ namespace {
 
 using Rule = std::optional<double> (*)(QStringView);
 
+// Most value lines are plain whole numbers, which both rules read alike; converting them here
+// spares the general decimal conversion, the bulk of the reading time of a large design.
+std::optional<double> plainWhole(QStringView line) {
+    const qsizetype start = !line.isEmpty() && line.front() == u'-' ? 1 : 0;
+    const qsizetype digits = line.size() - start;
+    if (digits < 1 || digits > 15)
+        return std::nullopt;
+    qint64 value = 0;
+    for (qsizetype i = start; i < line.size(); ++i) {
+        if (line[i] < u'0' || line[i] > u'9')
+            return std::nullopt;
+        value = value * 10 + (line[i].unicode() - u'0');
+    }
+    return static_cast<double>(start ? -value : value);
+}
+
 std::optional<double> leading(QStringView line) {
+    if (const std::optional<double> whole = plainWhole(line))
+        return whole;
     return NumberRules::leadingNumber(line);
 }
+
 std::optional<double> strict(QStringView line) {
+    if (const std::optional<double> whole = plainWhole(line))
+        return whole;
     return NumberRules::strictNumber(line);
 }
 

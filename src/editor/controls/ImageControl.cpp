@@ -1,6 +1,7 @@
 // Loading, turning and drawing the picture of an image object.
 #include "editor/controls/ImageControl.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -37,6 +38,11 @@ void ImageControl::load() {
     errCode_ = 0;
     if (path_.isEmpty())
         return;
+    // Import placeholders and moved files name no file; asking the image plug-ins costs more.
+    if (!QFileInfo::exists(path_)) {
+        errCode_ = 1;
+        return;
+    }
     QImageReader reader(path_);
     if (isSvg(reader.format())) {
         auto svg = std::make_shared<QSvgRenderer>(path_);

@@ -1,0 +1,134 @@
+// The main window.
+#include "app/MainWindow.h"
+
+#include "app/AppState.h"
+#include "app/ChildWindow.h"
+#include "app/HelpWindow.h"
+#include "app/Prompts.h"
+#include "app/TechSupportWindow.h"
+#include "editor/FormEditor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+
+MainWindow::MainWindow(Prompts& prompts, QLocale::MeasurementSystem measurement,
+                       QWidget* parent)
+    : QMainWindow(parent), prompts_(prompts) {
+    setObjectName("MDIForm1");
+    setWindowTitle(appState().AppTitle);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdiArea_);
+    helpWindow_ = new HelpWindow(this);
+
+    formEditor_ = new FormEditor(prompts_, measurement);
+    connect(formEditor_, &FormEditor::exitRequested, this, &MainWindow::exitProgram);
+    connect(formEditor_, &FormEditor::onlineHelpRequested, this, &MainWindow::showHelp);
+    connect(formEditor_, &FormEditor::techSupportRequested, this, &MainWindow::showTechSupport);
+    connect(formEditor_, &FormEditor::standardFormatChosen, this,
+            [this] { closeChild(QStringLiteral("Formats")); });
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::childActivated);
+    // The Form Editor ends with the program: no close, minimise or maximise buttons.
+    QMdiSubWindow* editorFrame = showChild(
+        formEditor_, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    editorFrame->move(0, 0);
+
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, &MainWindow::showHelp);
+}
+
+QMdiSubWindow* MainWindow::showChild(ChildWindow* child, Qt::WindowFlags flags) {
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        if (window->widget() == child) {
+            window->show();
+            mdiArea_->setActiveSubWindow(window);
+            return window;
+        }
+    }
+    QMdiSubWindow* window = mdiArea_->addSubWindow(child, flags);
+    window->setObjectName(child->objectName() + QStringLiteral("Frame"));
+    window->setAttribute(Qt::WA_DeleteOnClose, child != formEditor_);
+    window->show();
+    mdiArea_->setActiveSubWindow(window);
+    return window;
+}
+
+ChildWindow* MainWindow::activeChild() const {
+    QMdiSubWindow* window = mdiArea_->activeSubWindow();
+    return window ? qobject_cast<ChildWindow*>(window->widget()) : nullptr;
+}
+
+void MainWindow::childActivated(QMdiSubWindow* window) {
+    auto* child = window ? qobject_cast<ChildWindow*>(window->widget()) : nullptr;
+    if (!child)
+        return;
+    showMenusOf(child);
+    if (child == formEditor_)
+        formEditor_->activate();
+}
+
+void MainWindow::showMenusOf(const ChildWindow* child) {
+    const QList<QMenu*> menus = child->menus();
+    if (menus.isEmpty())
+        return;  // a window without menus leaves the menu bar as it was
+    menuBar()->clear();
+    for (QMenu* menu : menus)
+        menuBar()->addMenu(menu);
+}
+
+void MainWindow::showHelp() {
+    const ChildWindow* child = activeChild();
+    const QString topic = child ? child->helpTopic() : formEditor_->helpTopic();
+    const QString file = appState().HelpFilePath;
+    if (!helpWindow_->showTopic(file, topic))
+        prompts_.message(QStringLiteral("The help file ") + file +
+                             QStringLiteral(" cannot be opened."),
+                         appState().AppTitle, Prompts::Icon::Exclamation);
+}
+
+void MainWindow::showTechSupport() {
+    auto* support = findChild<TechSupportWindow*>();
+    if (!support)
+        support = new TechSupportWindow;
+    QMdiSubWindow* frame =
+        showChild(support, Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    frame->adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QPoint centred((area.width() - frame->width()) / 2,
+                             (area.height() - frame->height()) / 2);
+        frame->move(mdiArea_->viewport()->mapFromGlobal(centred));
+    }
+}
+
+void MainWindow::closeChild(const QString& name) {
+    for (QMdiSubWindow* window : mdiArea_->subWindowList())
+        if (window->widget() && window->widget()->objectName() == name)
+            window->close();
+}
+
+void MainWindow::exitProgram() {
+    if (!formEditor_->askToDiscard(QStringLiteral("Exit")))
+        return;
+    appState().ChangesPending = 0;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!formEditor_->askToDiscard(QStringLiteral("Exit"))) {
+        event->ignore();
+        return;
+    }
+    helpWindow_->close();
+    event->accept();
+}

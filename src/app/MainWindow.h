@@ -1,0 +1,44 @@
+// The main window that holds every child window: it shows the active child's menus, opens the
+// help at the active window's section, and ends the program after the unsaved-changes question.
+#pragma once
+
+#include <QLocale>
+#include <QMainWindow>
+
+class ChildWindow;
+class FormEditor;
+class HelpWindow;
+class Prompts;
+class QMdiArea;
+class QMdiSubWindow;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(Prompts& prompts, QLocale::MeasurementSystem measurement,
+               QWidget* parent = nullptr);
+
+    FormEditor* formEditor() const { return formEditor_; }
+    QMdiArea* mdiArea() const { return mdiArea_; }
+    HelpWindow* helpWindow() const { return helpWindow_; }
+
+    // Shows a child window, or brings it to the front when it is already open.
+    QMdiSubWindow* showChild(ChildWindow* child, Qt::WindowFlags flags = {});
+    ChildWindow* activeChild() const;
+    void showHelp();
+    void exitProgram();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void childActivated(QMdiSubWindow* window);
+    void showMenusOf(const ChildWindow* child);
+    void showTechSupport();
+    void closeChild(const QString& name);
+
+    Prompts& prompts_;
+    QMdiArea* mdiArea_;
+    FormEditor* formEditor_;
+    HelpWindow* helpWindow_;
+};

@@ -1,0 +1,38 @@
+// Menu shortcuts win over edit widgets.
+#include "app/MenuShortcutPriority.h"
+
+#include "app/ChildWindow.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace {
+
+ChildWindow* childWindowOf(QObject* object) {
+    for (QObject* o = object; o; o = o->parent())
+        if (auto* child = qobject_cast<ChildWindow*>(o))
+            return child;
+    return nullptr;
+}
+
+} // namespace
+
+bool MenuShortcutPriority::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    ChildWindow* window = childWindowOf(watched);
+    if (!window)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    const auto actions = window->findChildren<QAction*>();
+    for (const QAction* action : actions) {
+        if (action->isEnabled() && action->shortcut() == pressed) {
+            // Left unaccepted, the override event hands the key to the shortcut.
+            event->ignore();
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,150 @@
+// New/Clear, Open, Save and Save As of the Form Editor.
+#include "document/FileCommands.h"
+
+#include "app/AppState.h"
+#include "app/Prompts.h"
+#include "base/BusyPointer.h"
+#include "document/Design.h"
+#include "document/FormFileReader.h"
+#include "document/FormFileWriter.h"
+#include "editor/Canvas.h"
+#include "editor/FormEditor.h"
+#include "editor/PropertyPanels.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QFrame>
+#include <QScrollBar>
+
+namespace {
+
+const QString newFormTitle = QStringLiteral("New Form");
+const QString editorCaption = QStringLiteral("Form Editor");
+
+QString captionWithFile(const QString& path, int trailingBlanks) {
+    return editorCaption + QStringLiteral(" (") + path + u')' + QString(trailingBlanks, u' ');
+}
+
+// A name whose fourth character from the end is not a point gets ".frm".
+QString withFormExtension(const QString& path) {
+    if (path.size() >= 4 && path.at(path.size() - 4) == u'.')
+        return path;
+    return path + QStringLiteral(".frm");
+}
+
+} // namespace
+
+FileCommands::FileCommands(FormEditor& editor, Prompts& prompts, Design& design)
+    : QObject(&editor), editor_(editor), prompts_(prompts), design_(design) {
+    connectCommand("filenew", &FileCommands::newClear);
+    connectCommand("fileopen", &FileCommands::open);
+    connectCommand("mnuSave", &FileCommands::save);
+    connectCommand("savemenu", &FileCommands::saveAs);
+}
+
+void FileCommands::connectCommand(const char* name, void (FileCommands::*command)()) {
+    QAction* action = editor_.findChild<QAction*>(QLatin1String(name));
+    if (!action) {
+        qWarning("The Form Editor has no command %s", name);
+        return;
+    }
+    action->setEnabled(true);
+    connect(action, &QAction::triggered, this, command);
+}
+
+void FileCommands::newClear() {
+    if (!editor_.askToDiscard(newFormTitle))
+        return;
+    appState().ChangesPending = 0;
+    clearDesign();
+    design_.DesignFileName.clear();
+    editor_.setWindowTitle(editorCaption);
+    editor_.verticalScrollBar()->setValue(0);
+}
+
+void FileCommands::open() {
+    if (!editor_.askToDiscard(newFormTitle))
+        return;
+    appState().ChangesPending = 0;
+    editor_.panels()->Basepanel->hide();
+    const QString path =
+        prompts_.openFileName(QStringLiteral("Open"), appState().AppPath, formFilter());
+    if (!path.isEmpty()) {
+        if (readForm(path)) {
+            design_.DesignFileName = path;
+            editor_.setWindowTitle(captionWithFile(path, 31));
+        } else {
+            design_.DesignFileName.clear();
+        }
+    }
+    hideSelection();
+    editor_.verticalScrollBar()->setValue(0);
+}
+
+void FileCommands::save() {
+    const QString name = design_.DesignFileName.trimmed();
+    if (name.isEmpty() || name.startsWith(u'.') || name.contains(u'*'))
+        saveAs();
+    else
+        writeForm(name, false);
+}
+
+void FileCommands::saveAs() {
+    const QString proposed =
+        design_.DesignFileName.isEmpty() ? QStringLiteral("*.frm") : design_.DesignFileName;
+    const QString path = prompts_.saveFileName(QStringLiteral("Save As"), appState().AppPath,
+                                               formFilter(), proposed);
+    if (!path.isEmpty())
+        writeForm(path, true);
+}
+
+bool FileCommands::writeForm(QString path, bool askOverwrite) {
+    path = withFormExtension(path);
+    const AppState& state = appState();
+    if (askOverwrite && QFileInfo::exists(path) &&
+        prompts_.message(QStringLiteral("File already exists.  OK to overwrite?"), state.AppTitle,
+                         Prompts::Icon::Question,
+                         Prompts::Buttons::OkCancel) != Prompts::Answer::Ok)
+        return false;
+    QString error;
+    if (!FormFileWriter::save(path, design_, &error)) {
+        prompts_.message(error, state.AppTitle, Prompts::Icon::Exclamation);
+        return false;
+    }
+    editor_.setWindowTitle(captionWithFile(path, 1));
+    design_.DesignFileName = path;
+    appState().ChangesPending = 0;
+    return true;
+}
+
+void FileCommands::clearDesign() {
+    design_.clear();
+    hideSelection();
+    editor_.canvas()->update();
+}
+
+void FileCommands::hideSelection() {
+    appState().AspectRatio = 0;
+    editor_.panels()->hideObjectPanels();
+}
+
+bool FileCommands::readForm(const QString& path) {
+    Canvas* canvas = editor_.canvas();
+    FormFileReader::Result result;
+    {
+        const BusyPointer busy;
+        canvas->hide();
+        result = FormFileReader::read(path, design_);
+        hideSelection();
+        canvas->show();
+    }
+    if (result == FormFileReader::Result::Incompatible) {
+        prompts_.message(QStringLiteral("Incompatible format."), appState().AppTitle,
+                         Prompts::Icon::Exclamation);
+        editor_.canvas()->update();
+        return false;
+    }
+    editor_.setFocus();
+    editor_.canvasRefresh();
+    return true;
+}

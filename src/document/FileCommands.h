@@ -1,0 +1,38 @@
+// The File menu's design commands of the Form Editor: New/Clear, Open, Save and Save As, with
+// the question before discarding changes, the clearing of the design and the overwrite question.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Design;
+class FormEditor;
+class Prompts;
+
+class FileCommands : public QObject {
+    Q_OBJECT
+public:
+    // Takes over the editor's "filenew", "fileopen", "mnuSave" and "savemenu" commands.
+    FileCommands(FormEditor& editor, Prompts& prompts, Design& design);
+
+    void newClear();
+    void open();
+    void save();
+    void saveAs();
+
+    // Removes every object and sets the counters to 0; the sheet format, grid and scrolling stay.
+    void clearDesign();
+    // Reads a form file into the editor; false (after "Incompatible format.") for a rejected file.
+    bool readForm(const QString& path);
+
+    static QString formFilter() { return QStringLiteral("Forms (*.frm)"); }
+
+private:
+    bool writeForm(QString path, bool askOverwrite);
+    void hideSelection();
+    void connectCommand(const char* name, void (FileCommands::*command)());
+
+    FormEditor& editor_;
+    Prompts& prompts_;
+    Design& design_;
+};

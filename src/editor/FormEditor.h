@@ -1,0 +1,78 @@
+// The Form Editor: the start window that shows one label on the canvas with its grid, the
+// property panels at the right, and the menus of the designer.
+#pragma once
+
+#include "app/ChildWindow.h"
+
+#include <QLocale>
+
+class Canvas;
+class GridMenu;
+class Prompts;
+class PropertyPanels;
+class QAction;
+class QScrollBar;
+struct StandardFormat;
+
+class FormEditor : public ChildWindow {
+    Q_OBJECT
+public:
+    FormEditor(Prompts& prompts, QLocale::MeasurementSystem measurement,
+               QWidget* parent = nullptr);
+
+    QList<QMenu*> menus() const override { return menus_; }
+
+    // Resets what every activation of the window resets: nothing selected, no object panel.
+    void activate();
+    // Asks whether unsaved changes may be discarded; true to go on.
+    bool askToDiscard(const QString& title);
+
+    void chooseStandardFormat(const StandardFormat& format);
+    // After the label size changed: back to the origin, scroll bars, grid.
+    void canvasRefresh();
+    void scrollToOrigin();
+    void scrollBarUpdate();
+    void gridRedraw();
+
+    Canvas* canvas() const { return canvas_; }
+    PropertyPanels* panels() const { return panels_; }
+    QScrollBar* horizontalScrollBar() const { return hScroll_; }
+    QScrollBar* verticalScrollBar() const { return vScroll_; }
+    double widthTwips() const { return widthTwips_; }
+    double heightTwips() const { return heightTwips_; }
+
+signals:
+    void exitRequested();
+    void standardFormatChosen();
+    void onlineHelpRequested();
+    void techSupportRequested();
+    void printRequested();
+    void mergeEditorRequested();
+
+private:
+    void layOut();
+    void readDefaultFormat();
+    void takeTwipsPerPixel();
+    void scrollHorizontally(int value);
+    void scrollVertically(int value);
+    QAction* addCommand(QMenu* menu, const char* name, const QString& caption,
+                        const QKeySequence& shortcut = {});
+    void buildFileMenu();
+    void buildFormatsMenu();
+    void buildToolsMenu();
+    void buildHelpMenu();
+    void showTechInfo();
+
+    Prompts& prompts_;
+    double twipsPerPixelX_ = 15;
+    double twipsPerPixelY_ = 15;
+    double screenWidthTwips_ = 0;
+    double widthTwips_ = 0;
+    double heightTwips_ = 0;
+    Canvas* canvas_;
+    QScrollBar* hScroll_;
+    QScrollBar* vScroll_;
+    PropertyPanels* panels_;
+    GridMenu* gridMenu_ = nullptr;
+    QList<QMenu*> menus_;
+};

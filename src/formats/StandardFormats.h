@@ -1,0 +1,30 @@
+// The eleven standard sheet formats of the Formats menu: their captions, values and the Form
+// Editor caption each one sets.
+#pragma once
+
+#include "formats/SheetFormat.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+struct StandardFormat {
+    QString objectName;
+    QString menuCaption;
+    float LeftMargin;
+    float TopMargin;
+    float LabelWidth;
+    float LabelHeight;
+    qint16 RowCount;
+    qint16 ColumnCount;
+    std::optional<float> ColumnGap;  // no value: the gap keeps what it had
+    std::optional<float> RowGap;
+    bool inches;
+    QString editorCaption;  // with its trailing blanks
+    bool separatorBefore = false;
+
+    // Sets the fields this format gives; gaps it leaves open and crop marks keep their values.
+    void applyTo(SheetFormat& format) const;
+};
+
+const std::vector<StandardFormat>& standardFormats();
