@@ -28,7 +28,8 @@ std::optional<QPageSize> paperNamed(const QString& name) {
         return std::nullopt;
     const double width = match.captured(1).toDouble();
     const double height = match.captured(2).toDouble();
-    const QPageSize::Unit unit = match.captured(3) == u"in" ? QPageSize::Inch : QPageSize::Millimeter;
+    const QPageSize::Unit unit =
+        match.captured(3) == u"in" ? QPageSize::Inch : QPageSize::Millimeter;
     // Nothing larger than 200 inches a side is paper.
     const double limit = unit == QPageSize::Inch ? 200 : 200 * millimetresPerInch;
     if (width <= 0 || height <= 0 || width > limit || height > limit)
@@ -98,7 +99,8 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
             options.importFile = *value;
         } else if (argument == u"-n") {
             if (*value != u"all" && !isWholeNumber(*value, 1, 1000000))
-                return QStringLiteral("-n takes a number of sheets or all, not \"%1\".").arg(*value);
+                return QStringLiteral("-n takes a number of sheets or all, not \"%1\".")
+                    .arg(*value);
             options.sheetCount = *value == u"all" ? QStringLiteral("...") : *value;
         } else if (argument == u"--paper") {
             const std::optional<QPageSize> paper = paperNamed(*value);
@@ -136,7 +138,8 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
         options.output = Output::Printer;
     }
     if (options.sheetCount.isEmpty())
-        options.sheetCount = options.importFile.isEmpty() ? QStringLiteral("1") : QStringLiteral("...");
+        options.sheetCount =
+            options.importFile.isEmpty() ? QStringLiteral("1") : QStringLiteral("...");
     if (options.sheetCount == u"..." && options.importFile.isEmpty())
         return QStringLiteral("-n all needs an import file (-i).");
     return options;

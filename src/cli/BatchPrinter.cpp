@@ -35,9 +35,9 @@ bool BatchPrinter::sendToPrinter(const QString& pdfPath) const {
     if (!lp.waitForFinished(120000) || lp.exitStatus() != QProcess::NormalExit ||
         lp.exitCode() != 0) {
         const QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-        ConsolePrompts::tell(QStringLiteral("Cannot print on %1: %2")
-                                 .arg(options_.printerName,
-                                      reason.isEmpty() ? lp.errorString() : reason));
+        ConsolePrompts::tell(
+            QStringLiteral("Cannot print on %1: %2")
+                .arg(options_.printerName, reason.isEmpty() ? lp.errorString() : reason));
         return false;
     }
     return true;

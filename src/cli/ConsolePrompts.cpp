@@ -9,7 +9,8 @@ void ConsolePrompts::tell(const QString& text) {
     std::fflush(stderr);
 }
 
-Prompts::Answer ConsolePrompts::message(const QString& text, const QString&, Icon, Buttons buttons) {
+Prompts::Answer ConsolePrompts::message(const QString& text, const QString&, Icon,
+                                        Buttons buttons) {
     tell(text);
     return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
 }

@@ -42,7 +42,8 @@ void ConsoleRunView::showStatus(const QString& text) {
         return;
     sinceProgress_.restart();
     // "Now printing / Sheet 3 / Label 7" on one line, written over the last one.
-    const QString line = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join(QStringLiteral(", "));
+    const QString line =
+        text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join(QStringLiteral(", "));
     std::fprintf(stderr, "\r%s\033[K", line.toLocal8Bit().constData());
     std::fflush(stderr);
     progressShown_ = true;

@@ -3,6 +3,5 @@
 
 void drawBars(PrinterSurface& surface, const std::vector<Bar>& bars) {
     for (const Bar& bar : bars)
-        surface.box({bar.x, bar.top}, {bar.x + bar.width, bar.top + bar.height},
-                    surface.ForeColor);
+        surface.box({bar.x, bar.top}, {bar.x + bar.width, bar.top + bar.height}, surface.ForeColor);
 }

@@ -171,8 +171,9 @@ void LabelRenderer::PrintRotatedTextObject(const RotatedPart& rotated, int r) {
     surface_.FontItalic = rotated.FontItalic;
     surface_.ForeColor = OleColor::toQColor(rotated.ForeColor);
     const QRectF target(labelOrigin(r) + QPointF(rotated.Left, rotated.Top), QSizeF(width, height));
-    surface_.paint(target, control.Caption,
-                   [&control](QPainter& painter, const QRectF& rect) { control.paint(painter, rect); });
+    surface_.paint(target, control.Caption, [&control](QPainter& painter, const QRectF& rect) {
+        control.paint(painter, rect);
+    });
 }
 
 void LabelRenderer::PrintImageObject(const ImagePart& part, const ImageControl& image, int r) {

@@ -25,9 +25,9 @@ Qt::PenStyle penStyle(int drawStyle) {
 }
 
 Qt::BrushStyle brushStyle(int fillStyle) {
-    static const Qt::BrushStyle styles[] = {Qt::SolidPattern,  Qt::NoBrush,     Qt::HorPattern,
-                                            Qt::VerPattern,    Qt::BDiagPattern, Qt::FDiagPattern,
-                                            Qt::CrossPattern,  Qt::DiagCrossPattern};
+    static const Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
+                                            Qt::VerPattern,   Qt::BDiagPattern,    Qt::FDiagPattern,
+                                            Qt::CrossPattern, Qt::DiagCrossPattern};
     return fillStyle >= 0 && fillStyle <= 7 ? styles[fillStyle] : Qt::NoBrush;
 }
 

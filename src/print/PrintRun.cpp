@@ -70,7 +70,8 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
         // A sheet is only begun while the import file has a record left for it.
         if (sheets->importing && records_->atEnd())
             state_.ImportExhausted = 1;
-        if (state_.ImportExhausted == 1 || !printSheet(sheet, sheets->importing, renderer, surface)) {
+        if (state_.ImportExhausted == 1 ||
+            !printSheet(sheet, sheets->importing, renderer, surface)) {
             view_.setSheetCountText(QStringLiteral("1"));
             view_.setImportFileName({});
             outcome = Outcome::Ended;
@@ -127,8 +128,8 @@ std::optional<PrintRun::Sheets> PrintRun::checkInputs(PrinterSurface& surface) {
     if (importing) {
         importFile_.setFileName(importPath);
         if (!importFile_.open(QIODevice::ReadOnly)) {
-            prompts_.message(importPath + QStringLiteral(" import file not found"),
-                             state_.AppTitle, Prompts::Icon::Exclamation);
+            prompts_.message(importPath + QStringLiteral(" import file not found"), state_.AppTitle,
+                             Prompts::Icon::Exclamation);
             return std::nullopt;
         }
         records_ = std::make_unique<MergeRecordReader>(importFile_);
@@ -144,8 +145,8 @@ std::optional<PrintRun::Sheets> PrintRun::checkInputs(PrinterSurface& surface) {
 
 bool PrintRun::fitsOrAccepted(PrinterSurface& surface) {
     const SheetFormat& f = state_.SheetFormat;
-    const double height = f.TopMargin + f.RowCount * double(f.LabelHeight) +
-                          (f.RowCount - 1) * double(f.RowGap);
+    const double height =
+        f.TopMargin + f.RowCount * double(f.LabelHeight) + (f.RowCount - 1) * double(f.RowGap);
     const double width = f.LeftMargin + f.ColumnCount * double(f.LabelWidth) +
                          (f.ColumnCount - 1) * double(f.ColumnGap);
     const auto accepted = [&](const QString& direction) {
@@ -202,10 +203,10 @@ void PrintRun::drawCropMarks(const QPointF& origin, PrinterSurface& surface) {
     const double w = state_.SheetFormat.LabelWidth;
     const double h = state_.SheetFormat.LabelHeight;
     const QLineF marks[] = {
-        {0, 0, cornerMark, 0},         {0, 0, 0, cornerMark},
-        {w - cornerMark, 0, w, 0},     {w, 0, w, cornerMark},
-        {0, h, cornerMark, h},         {0, h, 0, h - cornerMark},
-        {w - cornerMark, h, w, h},     {w, h, w, h - cornerMark},
+        {0, 0, cornerMark, 0},          {0, 0, 0, cornerMark},
+        {w - cornerMark, 0, w, 0},      {w, 0, w, cornerMark},
+        {0, h, cornerMark, h},          {0, h, 0, h - cornerMark},
+        {w - cornerMark, h, w, h},      {w, h, w, h - cornerMark},
         {w / 2, 0, w / 2, -middleTick}, {w / 2, h, w / 2, h + middleTick},
     };
     for (const QLineF& mark : marks)

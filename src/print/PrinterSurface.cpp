@@ -121,8 +121,7 @@ double PrinterSurface::lineHeight() {
     return metrics().lineSpacing();
 }
 
-void PrinterSurface::paint(const QRectF& pageRect, const QString& what,
-                           const Painting& painting) {
+void PrinterSurface::paint(const QRectF& pageRect, const QString& what, const Painting& painting) {
     ensurePage();
     drawPainting(pageRect, what, painting);
 }

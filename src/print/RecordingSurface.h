@@ -9,11 +9,11 @@
 class RecordingSurface : public PrinterSurface {
 public:
     struct Call {
-        QString op;  // "line", "box", "ellipse", "text", "paint", "endPage", "endDoc"
-        QRectF rect; // page twips: a line runs from topLeft() to bottomRight()
-        QString text;   // the text printed, or what a painting shows
+        QString op;   // "line", "box", "ellipse", "text", "paint", "endPage", "endDoc"
+        QRectF rect;  // page twips: a line runs from topLeft() to bottomRight()
+        QString text; // the text printed, or what a painting shows
         int page = 0;
-        QColor colour;  // outline or text colour
+        QColor colour; // outline or text colour
         int fillStyle = 1;
         QColor fillColour;
         int drawStyle = 0;

@@ -148,8 +148,8 @@ TEST_F(BatchPrinterTest, MergesEveryRecordIntoPdfSvgAndPng) {
     EXPECT_TRUE(svg.contains(">45<"));
     EXPECT_FALSE(QFile::exists(dir.filePath("sheet-3.svg")));
 
-    const Result png = print({form, "-i", records, "-n", "1", "--paper", "8.5x11in", "--dpi",
-                              "50", "--crop-marks", "-o", dir.filePath("sheet.png")});
+    const Result png = print({form, "-i", records, "-n", "1", "--paper", "8.5x11in", "--dpi", "50",
+                              "--crop-marks", "-o", dir.filePath("sheet.png")});
     EXPECT_EQ(png.status, 0) << png.errors.toStdString();
     EXPECT_EQ(QImage(dir.filePath("sheet-1.png")).size(), QSize(425, 550));
 }
@@ -171,7 +171,8 @@ TEST_F(BatchPrinterTest, MergedBarCodesScanBack) {
     const QString pdf = dir.filePath("codes.pdf");
     ASSERT_EQ(print({form, "-i", writeRecords(3), "-o", pdf}).status, 0);
     QProcess raster;
-    raster.start("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf, dir.filePath("codes")});
+    raster.start("pdftoppm",
+                 {"-r", "300", "-gray", "-png", "-singlefile", pdf, dir.filePath("codes")});
     ASSERT_TRUE(raster.waitForFinished(60000));
     QProcess scan;
     scan.start("zbarimg", {"--quiet", "--raw", dir.filePath("codes.png")});

@@ -37,9 +37,9 @@ TEST(BarCodeScan, Code39PrintedToPdfScansBackToItsText) {
         surface.endDoc();
     }
     run("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf, dir.filePath("code")});
-    QStringList scanned =
-        run("zbarimg", {"--quiet", "--raw", "-Sdisable", "-Scode39.enable", dir.filePath("code.png")})
-            .split('\n');
+    QStringList scanned = run("zbarimg", {"--quiet", "--raw", "-Sdisable", "-Scode39.enable",
+                                          dir.filePath("code.png")})
+                              .split('\n');
     scanned.sort();
     QStringList expected = texts;
     expected.sort();

@@ -66,9 +66,11 @@ TEST(Code39, TextsAreEncodedCharacterByCharacterUntilOneIsNotInTheTable) {
         size_t bars;
     };
     const Case cases[] = {
-        {"", 0},     {"   ", 0}, {"12-34", 35}, {" A", 20},
+        {"", 0},       {"   ", 0},
+        {"12-34", 35}, {" A", 20},
         {"AB{CD", 15}, // start, A, B; the brace ends the symbol
-        {"AB!CD", 15}, {QString("A") + QChar(0x00C4), 10}, {"a", 5},
+        {"AB!CD", 15}, {QString("A") + QChar(0x00C4), 10},
+        {"a", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -125,7 +127,14 @@ TEST(Postnet, Zip12345IsFramedFullAndHalfBarsOnTheBaseline) {
     const std::vector<Bar> bars = PostnetBars("12345");
     ASSERT_EQ(bars.size(), 32u);
     // frame, 1 2 3 4 5, check digit 5, frame
-    const QString expected = "1" "00011" "00101" "00110" "01001" "01010" "01010" "1";
+    const QString expected = "1"
+                             "00011"
+                             "00101"
+                             "00110"
+                             "01001"
+                             "01010"
+                             "01010"
+                             "1";
     for (size_t i = 0; i < bars.size(); ++i) {
         SCOPED_TRACE(i);
         const bool full = expected[qsizetype(i)] == u'1';

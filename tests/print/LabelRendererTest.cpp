@@ -1,5 +1,5 @@
-#include "RunFixture.h"
 #include "print/LabelRenderer.h"
+#include "RunFixture.h"
 
 namespace {
 

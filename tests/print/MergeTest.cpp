@@ -51,11 +51,14 @@ TEST(MergeRecordReader, RecordsEndAsTheirLastFieldSays) {
     };
     const Case cases[] = {
         {"all quoted, CR LF", "\"a\",\"b\"\r\n\"c\",\"d\"\r\n", {"\"a\",\"b\"", "\"c\",\"d\""}},
-        {"quoted field over two lines", "\"Jo\",\"12 Main St\r\nApt 4\",\"NY\"\r\n\"x\"\r\n",
+        {"quoted field over two lines",
+         "\"Jo\",\"12 Main St\r\nApt 4\",\"NY\"\r\n\"x\"\r\n",
          {"\"Jo\",\"12 Main St\r\nApt 4\",\"NY\"", "\"x\""}},
-        {"open quoted last field goes on", "\"a\",\"line one\r\nline two\"\r\n",
+        {"open quoted last field goes on",
+         "\"a\",\"line one\r\nline two\"\r\n",
          {"\"a\",\"line one\r\nline two\""}},
-        {"unquoted last field ends the record", "Jo,Main St,NY\r\nAl,Elm St,LA\r\n",
+        {"unquoted last field ends the record",
+         "Jo,Main St,NY\r\nAl,Elm St,LA\r\n",
          {"Jo,Main St,NY", "Al,Elm St,LA"}},
         {"quoted then unquoted", "\"Jo\",NY\r\n\"Al\",LA", {"\"Jo\",NY", "\"Al\",LA"}},
         {"LF alone", "a,b\nc,d\n", {"a,b", "c,d"}},
@@ -74,8 +77,10 @@ TEST(MergeRecordReader, RecordsEndAsTheirLastFieldSays) {
 
 TEST(MergeRecordReader, ReadsWindows1252AndUtf8) {
     EXPECT_EQ(records("M\xfcller,K\xf6ln\r\n"), QStringList{QString::fromUtf8("Müller,Köln")});
-    EXPECT_EQ(records("M\xc3\xbcller,K\xc3\xb6ln\r\n"), QStringList{QString::fromUtf8("Müller,Köln")});
-    EXPECT_EQ(records("\xef\xbb\xbf\"\xe2\x82\xac 5\"\r\n"), QStringList{QString::fromUtf8("\"€ 5\"")});
+    EXPECT_EQ(records("M\xc3\xbcller,K\xc3\xb6ln\r\n"),
+              QStringList{QString::fromUtf8("Müller,Köln")});
+    EXPECT_EQ(records("\xef\xbb\xbf\"\xe2\x82\xac 5\"\r\n"),
+              QStringList{QString::fromUtf8("\"€ 5\"")});
 }
 
 TEST(SplitMergeRecord, SplitsQuotedAndPlainFields) {
@@ -125,8 +130,8 @@ TEST(ExpandFieldReferences, ReplacesReferencesAndEndsForEveryInput) {
         {"[0]", ""},
         {"[59]", ""},
         {"[999999999999999999999]", ""},
-        {"[4]", "Ann"},          // substituted text is searched again
-        {"[x] [1]", "[x] Ann"},  // a malformed reference stays as it stands
+        {"[4]", "Ann"},         // substituted text is searched again
+        {"[x] [1]", "[x] Ann"}, // a malformed reference stays as it stands
         {"] [1", "] [1"},
         {"[", "["},
         {"[ 3 ]", "Oslo"},
@@ -151,8 +156,7 @@ TEST(PrintedText, ImportPlaceholdersDropBlankLinesLeftByEmptyFields) {
     EXPECT_EQ(labelPrintedText("Name [1]", fields, 0).text, "Name [1]");
     EXPECT_EQ(labelPrintedText("*Numbering* 100", fields, 4).text, "104");
     // Rotated text: the marker may stand anywhere, blank lines stay.
-    EXPECT_EQ(rotatedPrintedText(" *Import*[1]\r\n[2]\r\n[3] ", fields, 0).text,
-              "Ann\r\n\r\nOslo");
+    EXPECT_EQ(rotatedPrintedText(" *Import*[1]\r\n[2]\r\n[3] ", fields, 0).text, "Ann\r\n\r\nOslo");
     EXPECT_EQ(rotatedPrintedText(" *Numbering* A09 ", fields, 2).text, "A11");
     const PrintedText plain = rotatedPrintedText("Plain", fields, 0);
     EXPECT_EQ(plain.text, "Plain");
@@ -168,13 +172,27 @@ TEST(SerialNumberText, CountsTheLastRunOfDigits) {
         QString expected;
     };
     const Case cases[] = {
-        {"AA0001XX", 0, "AA0001XX"}, {"AA0001XX", 1, "AA0002XX"}, {"AA0001XX", 2, "AA0003XX"},
-        {"A09", 0, "A09"},           {"A09", 1, "A10"},           {"A09", 90, "A99"},
-        {"A09", 91, "A00"},          {"A99", 0, "A99"},           {"A99", 1, "A100"},
-        {"0001", 0, "1"},            {"0001", 2, "3"},            {"12AB34", 0, "12AB34"},
-        {"12AB34", 1, "12AB35"},     {"100", 10, "110"},          {"123", 0, "123"},
-        {"AA", 3, ""},               {"", 0, ""},                 {"1.5", 1, "2.5"},
-        {"-5", 2, "-3"},             {"INV-007", 3, "INV-010"},   {"100", 32767, "32867"},
+        {"AA0001XX", 0, "AA0001XX"},
+        {"AA0001XX", 1, "AA0002XX"},
+        {"AA0001XX", 2, "AA0003XX"},
+        {"A09", 0, "A09"},
+        {"A09", 1, "A10"},
+        {"A09", 90, "A99"},
+        {"A09", 91, "A00"},
+        {"A99", 0, "A99"},
+        {"A99", 1, "A100"},
+        {"0001", 0, "1"},
+        {"0001", 2, "3"},
+        {"12AB34", 0, "12AB34"},
+        {"12AB34", 1, "12AB35"},
+        {"100", 10, "110"},
+        {"123", 0, "123"},
+        {"AA", 3, ""},
+        {"", 0, ""},
+        {"1.5", 1, "2.5"},
+        {"-5", 2, "-3"},
+        {"INV-007", 3, "INV-010"},
+        {"100", 32767, "32867"},
         {"100", 32768, ""},
     };
     for (const Case& c : cases) {

@@ -82,8 +82,7 @@ TEST(PrinterSurface, PdfHoldsOnePagePerSheetWithRealText) {
     }
     const QByteArray pdf = contentsOf(path);
     ASSERT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") +
-                  pdf.count("/Type /Page "),
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
               2);
     EXPECT_TRUE(pdf.contains("/FontFile")) << "text is embedded as text with its font";
 }

@@ -1,0 +1,19 @@
+// A printer surface that draws nothing: the print run's own cost, without any output.
+#pragma once
+
+#include "print/PrinterSurface.h"
+
+class NullSurface : public PrinterSurface {
+public:
+    NullSurface() : PrinterSurface(12240, 15840, 4.8) {}
+
+protected:
+    void beginPage(int) override {}
+    void endPage(int) override {}
+    void endDocument() override {}
+    void drawLine(const QPointF&, const QPointF&, const QColor&) override {}
+    void drawBox(const QRectF&, const QColor&) override {}
+    void drawEllipse(const QRectF&, const QColor&) override {}
+    void drawText(const QPointF&, const QString&) override {}
+    void drawPainting(const QRectF&, const QString&, const Painting&) override {}
+};

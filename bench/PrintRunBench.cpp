@@ -1,0 +1,201 @@
+// 1000 sheets of 30-up address labels (Small Labels, 3 x 10), each label three merged address
+// lines, a serial number and a Code 39 code of a field, from a 30 000-record import file:
+// the print run to PDF, a baseline that draws the same text and bars straight with QPainter on
+// QPdfWriter, and the print run on a surface that draws nothing. Peak memory is reported; run
+// one benchmark per process (--benchmark_filter) to compare sheet counts.
+#include "NullSurface.h"
+#include "app/Prompts.h"
+#include "base/FontSubstitutes.h"
+#include "document/Design.h"
+#include "print/Code39.h"
+#include "print/PdfSurface.h"
+#include "print/PrintRun.h"
+#include "print/PrintRunView.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int labelsPerSheet = 30;
+
+class QuietView : public PrintRunView {
+public:
+    explicit QuietView(const QString& importFile) : importFile_(importFile) {}
+    QString importFileName() const override { return importFile_; }
+    void setImportFileName(const QString& path) override { importFile_ = path; }
+    QString sheetCountText() const override { return QStringLiteral("..."); }
+    void setSheetCountText(const QString&) override {}
+    bool cropMarksChecked() const override { return false; }
+    void showStatus(const QString& text) override { benchmark::DoNotOptimize(text); }
+    void setBusy(bool) override {}
+    void yield() override {}
+
+private:
+    QString importFile_;
+};
+
+// The run asks nothing of a benchmark; a fit warning would be answered OK.
+class NoPrompts : public Prompts {
+public:
+    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    std::optional<QFont> font(const QFont&, const QString&) override { return std::nullopt; }
+    std::optional<QColor> colour(const QColor&, const QString&) override { return std::nullopt; }
+    bool printSetup(QPrinter&) override { return false; }
+};
+
+const QTemporaryDir& folder() {
+    static const QTemporaryDir dir;
+    return dir;
+}
+
+// "Name n","n Main Street","City n, ST 12345","Cn"
+QString importFile(int records) {
+    const QString path = folder().filePath(QStringLiteral("addresses-%1.txt").arg(records));
+    if (QFile::exists(path))
+        return path;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    for (int i = 1; i <= records; ++i)
+        file.write(
+            QStringLiteral("\"Name %1\",\"%1 Main Street\",\"City %1, ST 12345\",\"C%1\"\r\n")
+                .arg(i)
+                .toLatin1());
+    return path;
+}
+
+void smallLabels(AppState& state) {
+    SheetFormat& format = state.SheetFormat;
+    format.LeftMargin = 360;
+    format.TopMargin = 720;
+    format.LabelWidth = 3780;
+    format.LabelHeight = 1440;
+    format.RowCount = 10;
+    format.ColumnCount = 3;
+    format.ColumnGap = 240;
+}
+
+void addressLabel(Design& design) {
+    const auto add = [&](ObjectKind kind, const QString& caption, float left, float top) {
+        LabelPart& label = *design.Textbox.at(design.createObject(kind)->index);
+        label.Caption = caption;
+        label.Left = left;
+        label.Top = top;
+    };
+    add(ObjectKind::Text, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), 120, 60);
+    add(ObjectKind::Text, QStringLiteral("*Numbering* 1"), 2900, 60);
+    add(ObjectKind::Barcode, QStringLiteral("*Import*[4]"), 120, 780);
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+void report(benchmark::State& run, int sheets) {
+    run.counters["sheets_per_s"] =
+        benchmark::Counter(double(sheets), benchmark::Counter::kIsIterationInvariantRate);
+    run.counters["peak_MB"] = peakMegabytes();
+}
+
+template <typename MakeSurface> void printRun(benchmark::State& run, MakeSurface makeSurface) {
+    const int sheets = int(run.range(0));
+    const QString records = importFile(sheets * labelsPerSheet);
+    for (auto _ : run) {
+        AppState state;
+        smallLabels(state);
+        Design design(state);
+        addressLabel(design);
+        QuietView view(records);
+        auto surface = makeSurface();
+        NoPrompts noPrompts;
+        PrintRun(design, view, noPrompts).run(*surface);
+        if (surface->pagesBegun() != sheets)
+            run.SkipWithError("wrong page count");
+    }
+    report(run, sheets);
+}
+
+void printRunToPdf(benchmark::State& run) {
+    printRun(run, [] {
+        return std::make_unique<PdfSurface>(folder().filePath(QStringLiteral("run.pdf")),
+                                            QPageSize(QPageSize::Letter));
+    });
+}
+
+void printRunToNothing(benchmark::State& run) {
+    printRun(run, [] { return std::make_unique<NullSurface>(); });
+}
+
+// The same text and bars drawn straight on QPdfWriter, reading the file line by line.
+void baselinePdf(benchmark::State& run) {
+    const int sheets = int(run.range(0));
+    const QString records = importFile(sheets * labelsPerSheet);
+    for (auto _ : run) {
+        QFile file(records);
+        file.open(QIODevice::ReadOnly);
+        QPdfWriter writer(folder().filePath(QStringLiteral("baseline.pdf")));
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(1440);
+        QPainter painter(&writer);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(180);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font);
+        painter.setBrush(Qt::black);
+        painter.setPen(QPen(Qt::black, 4.8));
+        int serial = 1;
+        for (int sheet = 0; sheet < sheets; ++sheet) {
+            if (sheet > 0)
+                writer.newPage();
+            for (int r = 0; r < labelsPerSheet; ++r) {
+                const QStringList fields =
+                    QString::fromLatin1(file.readLine().trimmed()).split(u',');
+                const QPointF origin(360 + (r % 3) * 4020.0, 720 + (r / 3) * 1440.0);
+                QPointF line = origin + QPointF(120, 60 + metrics.ascent());
+                for (int f = 0; f < 3; ++f) {
+                    painter.drawText(line, fields.value(f).mid(1).chopped(1));
+                    line.ry() += metrics.lineSpacing();
+                }
+                painter.drawText(origin + QPointF(2900, 60 + metrics.ascent()),
+                                 QString::number(serial++));
+                const QPointF codeAt = origin + QPointF(120, 780);
+                for (const Bar& bar : Code39Bars(fields.value(3).mid(1).chopped(1)))
+                    painter.drawRect(
+                        QRectF(codeAt + QPointF(bar.x, bar.top), QSizeF(bar.width, bar.height)));
+            }
+        }
+    }
+    report(run, sheets);
+}
+
+} // namespace
+
+BENCHMARK(printRunToPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(baselinePdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(printRunToNothing)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    FontSubstitutes::install();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
