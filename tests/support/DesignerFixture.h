@@ -5,6 +5,7 @@
 #include "ScriptedPrompts.h"
 #include "app/AppState.h"
 #include "app/MainWindow.h"
+#include "document/Design.h"
 #include "editor/FormEditor.h"
 
 #include <QFile>
@@ -15,6 +16,8 @@
 class DesignerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The design and the state are process-wide: each test starts from an empty one.
+        currentDesign().clear();
         appState() = AppState{};
         AppSetup::setTitlesAndPaths(appState(), programFolder.path(), "pressfolio");
     }

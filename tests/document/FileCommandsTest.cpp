@@ -1,0 +1,205 @@
+// The File commands through the real Form Editor with scripted prompts, and the canvas showing
+// what a form file holds.
+#include "DesignerFixture.h"
+#include "document/Design.h"
+#include "editor/Canvas.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+class FileCommandsTest : public DesignerFixture {
+protected:
+    void SetUp() override {
+        DesignerFixture::SetUp();
+        currentDesign().clear();
+        currentDesign().DesignFileName.clear();
+        start();
+    }
+
+    QString pathIn(const QString& name) const { return programFolder.filePath(name); }
+
+    QByteArray contents(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void putFixture(const char* name, const QString& path) {
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_DATA_DIR "/") + QLatin1String(name), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void openFile(const QString& path) {
+        prompts.answerFile(path);
+        find("fileopen")->trigger();
+    }
+
+    // Something changed in the design, as an edit would leave it.
+    void edit() {
+        currentDesign().createObject(ObjectKind::Circle);
+        appState().ChangesPending = 1;
+    }
+
+    size_t dialogsShown(const QString& kind) const {
+        return std::count_if(prompts.shown.begin(), prompts.shown.end(),
+                             [&](const auto& shown) { return shown.kind == kind; });
+    }
+
+    Design& design = currentDesign();
+};
+
+TEST_F(FileCommandsTest, SaveOnNewDesignAsksForNameAndAddsExtension) {
+    edit();
+    prompts.answerFile(pathIn("card"));
+    QApplication::setActiveWindow(window.get());
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogsShown("save"), 1u);
+    const auto& dialog = prompts.shown.back();
+    EXPECT_EQ(dialog.proposedName, "*.frm");
+    EXPECT_EQ(dialog.filter, "Forms (*.frm)");
+    EXPECT_EQ(dialog.folder, appState().AppPath);
+    const QString written = pathIn("card.frm");
+    EXPECT_TRUE(contents(written).startsWith("FORMAT2\r\n"));
+    EXPECT_EQ(editor->windowTitle(), "Form Editor (" + written + ") ");
+    EXPECT_EQ(design.DesignFileName, written);
+    EXPECT_EQ(appState().ChangesPending, 0);
+}
+
+TEST_F(FileCommandsTest, SaveAfterOpenWritesWithoutQuestion) {
+    const QString path = pathIn("hello.frm");
+    putFixture("hello.frm", path);
+    openFile(path);
+    EXPECT_EQ(editor->windowTitle(), "Form Editor (" + path + ")" + QString(31, u' '));
+    EXPECT_EQ(appState().ObjectCount, 1);
+    edit();
+    const size_t shownBefore = prompts.shown.size();
+    find("mnuSave")->trigger();
+    EXPECT_EQ(prompts.shown.size(), shownBefore);
+    EXPECT_TRUE(contents(path).contains("*SHAPE*\r\n2\r\n"));
+    EXPECT_EQ(appState().ChangesPending, 0);
+    EXPECT_EQ(editor->windowTitle(), "Form Editor (" + path + ") ");
+}
+
+TEST_F(FileCommandsTest, SaveAsOntoExistingFileAndCancelWritesNothing) {
+    const QString path = pathIn("taken.frm");
+    putFixture("hello.frm", path);
+    edit();
+    const QString caption = editor->windowTitle();
+    prompts.answerFile(path);
+    prompts.answer(Prompts::Answer::Cancel);
+    find("savemenu")->trigger();
+    ASSERT_EQ(prompts.messages(), QStringList{"File already exists.  OK to overwrite?"});
+    EXPECT_EQ(prompts.shown.back().icon, Prompts::Icon::Question);
+    EXPECT_EQ(prompts.shown.back().buttons, Prompts::Buttons::OkCancel);
+    EXPECT_EQ(prompts.shown.back().title, appState().AppTitle);
+    EXPECT_EQ(contents(path), contents(TEST_DATA_DIR "/hello.frm"));
+    EXPECT_EQ(editor->windowTitle(), caption);
+    EXPECT_EQ(appState().ChangesPending, 1);
+    EXPECT_TRUE(design.DesignFileName.isEmpty());
+}
+
+TEST_F(FileCommandsTest, SaveAsOverwritesAfterOk) {
+    const QString path = pathIn("taken.frm");
+    putFixture("hello.frm", path);
+    edit();
+    prompts.answerFile(path);
+    prompts.answer(Prompts::Answer::Ok);
+    find("savemenu")->trigger();
+    EXPECT_TRUE(contents(path).contains("*SHAPE*"));
+    EXPECT_EQ(design.DesignFileName, path);
+}
+
+TEST_F(FileCommandsTest, NewClearThenSaveAsksForName) {
+    const QString path = pathIn("hello.frm");
+    putFixture("hello.frm", path);
+    openFile(path);
+    find("filenew")->trigger();
+    EXPECT_TRUE(design.isEmpty());
+    EXPECT_EQ(appState().ObjectCount, 0);
+    EXPECT_EQ(editor->windowTitle(), "Form Editor");
+    EXPECT_EQ(appState().SheetFormat.LabelWidth, 5040); // the format stays
+    find("mnuSave")->trigger();
+    EXPECT_EQ(dialogsShown("save"), 1u);
+    EXPECT_EQ(prompts.shown.back().proposedName, "*.frm");
+    EXPECT_EQ(contents(path), contents(TEST_DATA_DIR "/hello.frm"));
+}
+
+TEST_F(FileCommandsTest, AskToDiscardBeforeNewAndOpen) {
+    edit();
+    prompts.answer(Prompts::Answer::Cancel);
+    find("filenew")->trigger();
+    prompts.answer(Prompts::Answer::Cancel);
+    find("fileopen")->trigger();
+    EXPECT_EQ(prompts.messages(),
+              QStringList(2, "The changes have not been saved.  OK to discard?"));
+    EXPECT_EQ(prompts.shown.back().title, "New Form");
+    EXPECT_EQ(dialogsShown("open"), 0u);
+    EXPECT_FALSE(design.isEmpty());
+    EXPECT_EQ(appState().ChangesPending, 1);
+}
+
+TEST_F(FileCommandsTest, OpenThenCancelKeepsDesignAndClearsChanges) {
+    edit();
+    editor->verticalScrollBar()->setMaximum(5000);
+    editor->verticalScrollBar()->setValue(700);
+    prompts.answer(Prompts::Answer::Ok); // discard
+    find("fileopen")->trigger();         // the open dialog is cancelled
+    EXPECT_EQ(dialogsShown("open"), 1u);
+    EXPECT_EQ(prompts.shown.back().filter, "Forms (*.frm)");
+    EXPECT_FALSE(design.isEmpty());
+    EXPECT_EQ(appState().ChangesPending, 0);
+    EXPECT_EQ(editor->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(FileCommandsTest, RejectedFileLeavesEmptyDesignWithoutName) {
+    const QString good = pathIn("hello.frm");
+    putFixture("hello.frm", good);
+    openFile(good);
+    const QString caption = editor->windowTitle();
+    const QString bad = pathIn("bad.frm");
+    writeProgramFile("bad.frm", "FORMAT1\r\n");
+    appState().SheetFormat.LabelWidth = 777;
+    openFile(bad);
+    EXPECT_EQ(prompts.messages().back(), "Incompatible format.");
+    EXPECT_EQ(prompts.shown.back().icon, Prompts::Icon::Exclamation);
+    EXPECT_TRUE(design.isEmpty());
+    EXPECT_TRUE(design.DesignFileName.isEmpty());
+    EXPECT_EQ(editor->windowTitle(), caption);
+    EXPECT_EQ(appState().SheetFormat.LabelWidth, 777);
+}
+
+TEST_F(FileCommandsTest, FailedSaveSaysWhyAndKeepsChanges) {
+    edit();
+    prompts.answerFile(pathIn("no/such/folder/card.frm"));
+    find("savemenu")->trigger();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_FALSE(prompts.messages()[0].isEmpty());
+    EXPECT_EQ(appState().ChangesPending, 1);
+    EXPECT_TRUE(design.DesignFileName.isEmpty());
+    EXPECT_EQ(editor->windowTitle(), "Form Editor");
+}
+
+TEST_F(FileCommandsTest, CanvasShowsWhatTheFileHolds) {
+    const QString path = pathIn("every-kind.frm");
+    putFixture("every-kind.frm", path);
+    openFile(path);
+    ASSERT_EQ(appState().ObjectCount, 9);
+    const QImage shown = editor->canvas()->grab().toImage();
+    auto pixelAt = [&](const QPointF& twips) {
+        return shown.pixelColor(editor->canvas()->toPixels(twips));
+    };
+    // Labels read later lie above: the POSTNET code's green covers the bar code's yellow.
+    EXPECT_EQ(pixelAt({2000, 300}), QColor(0, 128, 0));
+    // The thick outline of the circle (index 9, &HFF0000& is blue) at the left of its box.
+    EXPECT_EQ(pixelAt({2100 + 60, 1440 + 360}), QColor(0, 0, 255));
+    // The framed text (index 2) shows its light green background below the codes.
+    const LabelPart& text = *design.Textbox.at(2);
+    const double lineHeight = text.Height / 4; // its third caption line is empty
+    EXPECT_EQ(pixelAt({text.Left + text.Width / 2, text.Top + 2.5 * lineHeight}),
+              QColor(0xC0, 0xFF, 0xC0));
+}
+
+} // namespace
