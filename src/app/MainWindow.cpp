@@ -6,7 +6,9 @@
 #include "app/HelpWindow.h"
 #include "app/Prompts.h"
 #include "app/TechSupportWindow.h"
+#include "document/Design.h"
 #include "editor/FormEditor.h"
+#include "print/PrintControlWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,6 +35,7 @@ MainWindow::MainWindow(Prompts& prompts, QLocale::MeasurementSystem measurement,
     connect(formEditor_, &FormEditor::exitRequested, this, &MainWindow::exitProgram);
     connect(formEditor_, &FormEditor::onlineHelpRequested, this, &MainWindow::showHelp);
     connect(formEditor_, &FormEditor::techSupportRequested, this, &MainWindow::showTechSupport);
+    connect(formEditor_, &FormEditor::printRequested, this, &MainWindow::showPrintControl);
     connect(formEditor_, &FormEditor::standardFormatChosen, this,
             [this] { closeChild(QStringLiteral("Formats")); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::childActivated);
@@ -74,6 +77,8 @@ void MainWindow::childActivated(QMdiSubWindow* window) {
     showMenusOf(child);
     if (child == formEditor_)
         formEditor_->activate();
+    if (auto* printing = qobject_cast<PrintControlWindow*>(child))
+        printing->activate();
 }
 
 void MainWindow::showMenusOf(const ChildWindow* child) {
@@ -109,6 +114,28 @@ void MainWindow::showTechSupport() {
                              (area.height() - frame->height()) / 2);
         frame->move(mdiArea_->viewport()->mapFromGlobal(centred));
     }
+}
+
+void MainWindow::showPrintControl() {
+    auto* printing = findChild<PrintControlWindow*>();
+    const bool opening = !printing;
+    if (opening) {
+        printing = new PrintControlWindow(prompts_, currentDesign());
+        connect(printing, &PrintControlWindow::onlineHelpRequested, this, &MainWindow::showHelp);
+    }
+    QMdiSubWindow* frame =
+        showChild(printing, Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    if (!opening)
+        return;
+    // An inch below the top, centred across the screen.
+    frame->adjustSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96;
+    const int width = screen ? screen->geometry().width() : frame->width();
+    frame->move(
+        mdiArea_->viewport()->mapFromGlobal(QPoint((width - frame->width()) / 2, int(dpi))));
+    printing->activate();
 }
 
 void MainWindow::closeChild(const QString& name) {

@@ -35,6 +35,7 @@ private:
     void childActivated(QMdiSubWindow* window);
     void showMenusOf(const ChildWindow* child);
     void showTechSupport();
+    void showPrintControl();
     void closeChild(const QString& name);
 
     Prompts& prompts_;

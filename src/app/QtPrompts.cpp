@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -92,5 +93,10 @@ std::optional<QColor> QtPrompts::colour(const QColor& initial, const QString& ti
 
 bool QtPrompts::printSetup(QPrinter& printer) {
     QPrintDialog dialog(&printer, parent_);
+    // No page ranges or selection; printing to a file only where no printer is installed.
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        options |= QAbstractPrintDialog::PrintToFile;
+    dialog.setOptions(options);
     return dialog.exec() == QDialog::Accepted;
 }

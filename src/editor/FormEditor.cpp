@@ -201,7 +201,6 @@ void FormEditor::buildFileMenu() {
     menu->addSeparator();
     QAction* print = addCommand(menu, "mnuPrint", "&Print", QKeySequence("Ctrl+P"));
     connect(print, &QAction::triggered, this, &FormEditor::printRequested);
-    print->setEnabled(false);
     menu->addSeparator();
     QAction* merge = addCommand(menu, "mnuMergeEditor", "&Merge File Editor");
     connect(merge, &QAction::triggered, this, &FormEditor::mergeEditorRequested);

@@ -19,7 +19,6 @@ protected:
 
     void beginPage(int number) override;
     void endPage(int number) override;
-    void endDocument() override {}
 
     // The device units per inch of the pages.
     virtual double pageDpi() const = 0;

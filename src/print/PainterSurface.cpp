@@ -1,6 +1,7 @@
 // Drawing of the printer surface's figures and text with a QPainter in twips.
 #include "print/PainterSurface.h"
 
+#include <QPagedPaintDevice>
 #include <QTransform>
 
 namespace {
@@ -59,6 +60,17 @@ void PainterSurface::setPageTransform(double deviceDpi, const QPointF& printable
     painter_.setWorldTransform(transform);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     forgetPainterState();
+}
+
+bool PainterSurface::beginPagedPage(QPagedPaintDevice& device, int number) {
+    if (number == 1)
+        return painter_.begin(&device);
+    return painter_.isActive() && device.newPage();
+}
+
+void PainterSurface::endDocument() {
+    if (painter_.isActive())
+        painter_.end();
 }
 
 QPen PainterSurface::pen(const QColor& colour) const {

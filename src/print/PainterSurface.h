@@ -7,6 +7,8 @@
 #include <QPageSize>
 #include <QPainter>
 
+class QPagedPaintDevice;
+
 class PainterSurface : public PrinterSurface {
 public:
     // The file back ends print like a typical office printer: the printable area starts a
@@ -21,6 +23,10 @@ protected:
     PainterSurface(double paperWidth, double paperHeight, double pixelTwips);
 
     QPainter& painter() { return painter_; }
+    // Begins page `number` on a device that holds every page of the document (a PDF writer, a
+    // printer); false when the device cannot be painted on.
+    bool beginPagedPage(QPagedPaintDevice& device, int number);
+    void endDocument() override;
     // Maps page twips onto the device (`deviceDpi` units per inch), the printable area starting
     // at `printableOffset` twips from the paper's corner; call after the painter has begun a page.
     void setPageTransform(double deviceDpi, const QPointF& printableOffset);

@@ -17,24 +17,16 @@ PdfSurface::~PdfSurface() {
 }
 
 void PdfSurface::beginPage(int number) {
-    if (number > 1) {
-        if (writer_ && painter().isActive())
-            writer_->newPage();
-    } else {
+    if (number == 1) {
         writer_ = std::make_unique<QPdfWriter>(path_);
         writer_->setCreator(QCoreApplication::applicationName());
         writer_->setPageSize(paper_);
         writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
         writer_->setResolution(pdfResolution);
-        if (!painter().begin(writer_.get())) {
-            setError(QStringLiteral("Cannot write %1.").arg(path_));
-            return;
-        }
+    }
+    if (!beginPagedPage(*writer_, number)) {
+        setError(QStringLiteral("Cannot write %1.").arg(path_));
+        return;
     }
     setPageTransform(pdfResolution, {officeMargin, officeMargin});
-}
-
-void PdfSurface::endDocument() {
-    if (painter().isActive())
-        painter().end();
 }

@@ -15,7 +15,6 @@ public:
 protected:
     void beginPage(int number) override;
     void endPage(int) override {}
-    void endDocument() override;
 
 private:
     QString path_;

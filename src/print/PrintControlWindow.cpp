@@ -1,0 +1,267 @@
+// The Print Control window.
+#include "print/PrintControlWindow.h"
+
+#include "app/AppState.h"
+#include "app/Prompts.h"
+#include "document/Design.h"
+#include "print/PdfSurface.h"
+#include "print/PrintRun.h"
+#include "print/QtPrinterSurface.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString importFilter = QStringLiteral("Text Import File (*.txt)");
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+PrintControlWindow::PrintControlWindow(Prompts& prompts, Design& design, QWidget* parent)
+    : ChildWindow(parent), prompts_(prompts), design_(design) {
+    setObjectName(QStringLiteral("Printing"));
+    setWindowTitle(QStringLiteral("Print Control"));
+    buildControls();
+    buildMenus();
+}
+
+PrintControlWindow::~PrintControlWindow() = default;
+
+void PrintControlWindow::buildControls() {
+    auto* grid = new QGridLayout(this);
+    auto* fileCaption = new QLabel(QStringLiteral("Text Import File Name"), this);
+    Filepanel = new QLabel(this);
+    Filepanel->setObjectName(QStringLiteral("Filepanel"));
+    Filepanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Filepanel->setAutoFillBackground(true);
+    Filepanel->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
+    Filepanel->setMinimumWidth(360);
+    Filepanel->installEventFilter(this);
+    Browsebutton = button(QStringLiteral("Browsebutton"), QStringLiteral("&Browse"), this);
+
+    auto* countCaption = new QLabel(QStringLiteral("Number of Sheets"), this);
+    sheetField_ = new QLineEdit(QStringLiteral("1"), this);
+    sheetField_->setObjectName(QStringLiteral("Field(11)"));
+    sheetField_->setMaxLength(4);
+    sheetField_->setMaximumWidth(60);
+    sheetField_->installEventFilter(this);
+    markercheck = new QCheckBox(QStringLiteral("&Crop Marks"), this);
+    markercheck->setObjectName(QStringLiteral("markercheck"));
+    markercheck->setChecked(design_.state().CropMarksChoice == 1);
+
+    Statusbox = new QLabel(this);
+    Statusbox->setObjectName(QStringLiteral("Statusbox"));
+    Statusbox->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); background: transparent;"));
+    Statusbox->setMinimumHeight(4 * Statusbox->fontMetrics().lineSpacing());
+    Statusbox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Printbutton = button(QStringLiteral("Printbutton"), QStringLiteral("&Print"), this);
+    Setupbutton = button(QStringLiteral("Setupbutton"), QStringLiteral("Printer Set&up"), this);
+    Stopbutton = button(QStringLiteral("Stopbutton"), QStringLiteral("&STOP"), this);
+    Closebutton = button(QStringLiteral("Closebutton"), QStringLiteral("&Close"), this);
+
+    grid->addWidget(fileCaption, 0, 0, 1, 3);
+    grid->addWidget(Filepanel, 1, 0, 1, 3);
+    grid->addWidget(Browsebutton, 1, 3);
+    grid->addWidget(countCaption, 2, 0);
+    grid->addWidget(sheetField_, 2, 1);
+    grid->addWidget(markercheck, 2, 2);
+    grid->addWidget(Statusbox, 3, 0, 1, 3);
+    grid->addWidget(Printbutton, 4, 0);
+    grid->addWidget(Setupbutton, 4, 1);
+    grid->addWidget(Stopbutton, 4, 2);
+    grid->addWidget(Closebutton, 4, 3);
+
+    connect(Browsebutton, &QPushButton::clicked, this, &PrintControlWindow::chooseImportFile);
+    connect(Printbutton, &QPushButton::clicked, this, &PrintControlWindow::printSheets);
+    connect(Setupbutton, &QPushButton::clicked, this, &PrintControlWindow::setUpPrinter);
+    connect(Stopbutton, &QPushButton::clicked, this, &PrintControlWindow::requestStop);
+    connect(Closebutton, &QPushButton::clicked, this, &PrintControlWindow::closeWindow);
+}
+
+void PrintControlWindow::buildMenus() {
+    const auto command = [this](QMenu* menu, const char* name, const QString& caption,
+                                const QKeySequence& shortcut = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        if (!shortcut.isEmpty()) {
+            action->setShortcut(shortcut);
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(action);
+        }
+        return action;
+    };
+    auto* file = new QMenu(QStringLiteral("&File"), this);
+    file->setObjectName(QStringLiteral("filemenu"));
+    connect(command(file, "printmenu", QStringLiteral("&Print"),
+                    QKeySequence(QStringLiteral("Ctrl+P"))),
+            &QAction::triggered, this, &PrintControlWindow::printSheets);
+    connect(command(file, "mnuStop", QStringLiteral("&Stop Print"),
+                    QKeySequence(QStringLiteral("Ctrl+S"))),
+            &QAction::triggered, this, &PrintControlWindow::requestStop);
+    connect(command(file, "printersetupmenu", QStringLiteral("Printer Set&up"),
+                    QKeySequence(QStringLiteral("Ctrl+U"))),
+            &QAction::triggered, this, &PrintControlWindow::setUpPrinter);
+    file->addSeparator();
+    connect(command(file, "exitmenu", QStringLiteral("E&xit")), &QAction::triggered, this,
+            &PrintControlWindow::closeWindow);
+    auto* help = new QMenu(QStringLiteral("&Help"), this);
+    help->setObjectName(QStringLiteral("helpmenu"));
+    connect(command(help, "helpsubmenu", QStringLiteral("Online &Help")), &QAction::triggered, this,
+            &PrintControlWindow::onlineHelpRequested);
+    menus_ = {file, help};
+}
+
+void PrintControlWindow::activate() {
+    if (running_)
+        return;
+    const SheetFormat& format = design_.state().SheetFormat;
+    Statusbox->setText(QStringLiteral("Paper stock:\r\nColumns: %1\r\nRows:      %2\r\n")
+                           .arg(format.ColumnCount)
+                           .arg(format.RowCount));
+}
+
+bool PrintControlWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Filepanel && event->type() == QEvent::MouseButtonRelease) {
+        chooseImportFile();
+        return true;
+    }
+    if (watched == sheetField_ && event->type() == QEvent::KeyPress) {
+        // Only digits and Backspace are typed into the sheet count.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool typed = !text.isEmpty() && text[0].isPrint();
+        return typed && !(text.size() == 1 && text[0] >= u'0' && text[0] <= u'9');
+    }
+    if (watched == sheetField_ && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, sheetField_, &QLineEdit::selectAll);
+    return ChildWindow::eventFilter(watched, event);
+}
+
+void PrintControlWindow::chooseImportFile() {
+    const QString path = prompts_.openFileName(QString(), design_.state().AppPath, importFilter);
+    Filepanel->setText(path);
+    if (!path.isEmpty())
+        sheetField_->setText(QStringLiteral("..."));
+    else if (sheetField_->text() == u"...")
+        sheetField_->setText(QStringLiteral("1"));
+}
+
+void PrintControlWindow::setUpPrinter() {
+    if (!prompts_.printSetup(printer_))
+        return;
+    if (printer_.copyCount() >= 2) {
+        printer_.setCopyCount(1);
+        prompts_.message(QStringLiteral("Only one (1) copy is allowed."), design_.state().AppTitle,
+                         Prompts::Icon::Information);
+    }
+}
+
+void PrintControlWindow::requestStop() {
+    design_.state().StopRequested = 1;
+}
+
+std::unique_ptr<PrinterSurface> PrintControlWindow::printerSurface() {
+    if (surfaceFactory_)
+        return surfaceFactory_();
+    // Without a printer the set-up offers a PDF file, so there is always somewhere to print.
+    const bool noPrinter = printer_.outputFormat() == QPrinter::NativeFormat &&
+                           QPrinterInfo::availablePrinters().isEmpty();
+    if (noPrinter && printer_.outputFileName().isEmpty()) {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        if (!prompts_.printSetup(printer_) || printer_.outputFileName().isEmpty())
+            return nullptr;
+    }
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
+        return std::make_unique<PdfSurface>(printer_.outputFileName(),
+                                            printer_.pageLayout().pageSize());
+    return std::make_unique<QtPrinterSurface>(printer_);
+}
+
+void PrintControlWindow::printSheets() {
+    if (running_)
+        return;
+    const std::unique_ptr<PrinterSurface> surface = printerSurface();
+    if (!surface)
+        return;
+    running_ = true;
+    Printbutton->setEnabled(false);
+    Closebutton->setEnabled(false);
+    PrintRun(design_, *this, prompts_).run(*surface);
+    running_ = false;
+    Printbutton->setEnabled(true);
+    Closebutton->setEnabled(true);
+    if (!surface->error().isEmpty())
+        prompts_.message(surface->error(), design_.state().AppTitle, Prompts::Icon::Exclamation);
+}
+
+void PrintControlWindow::closeWindow() {
+    // The frame inside the main window closes with its window.
+    if (QWidget* frame = parentWidget())
+        frame->close();
+    else
+        close();
+}
+
+void PrintControlWindow::closeEvent(QCloseEvent* event) {
+    // Closing while a run goes on stops the run instead; the window closes once it has ended.
+    if (running_) {
+        requestStop();
+        event->ignore();
+        return;
+    }
+    ChildWindow::closeEvent(event);
+}
+
+QString PrintControlWindow::importFileName() const {
+    return Filepanel->text();
+}
+
+void PrintControlWindow::setImportFileName(const QString& path) {
+    Filepanel->setText(path);
+}
+
+QString PrintControlWindow::sheetCountText() const {
+    return sheetField_->text();
+}
+
+void PrintControlWindow::setSheetCountText(const QString& text) {
+    sheetField_->setText(text);
+}
+
+bool PrintControlWindow::cropMarksChecked() const {
+    return markercheck->isChecked();
+}
+
+void PrintControlWindow::showStatus(const QString& text) {
+    Statusbox->setText(text);
+}
+
+void PrintControlWindow::setBusy(bool busy) {
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void PrintControlWindow::yield() {
+    QCoreApplication::processEvents();
+}

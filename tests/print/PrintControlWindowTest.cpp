@@ -1,0 +1,126 @@
+// The Print Control window through the designer's real windows and events.
+#include "print/PrintControlWindow.h"
+#include "DesignerFixture.h"
+#include "print/RecordingSurface.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class PrintControlWindowTest : public DesignerFixture {
+protected:
+    // Opens the window from the Form Editor's File menu, printing on a recording surface.
+    PrintControlWindow* open() {
+        start();
+        appState().SheetFormat.RowCount = 10;
+        appState().SheetFormat.ColumnCount = 3;
+        appState().SheetFormat.LabelWidth = 3780;
+        appState().SheetFormat.LabelHeight = 1440;
+        appState().SheetFormat.TopMargin = 720;
+        appState().SheetFormat.LeftMargin = 360;
+        find("mnuPrint")->trigger();
+        auto* printing = window->findChild<PrintControlWindow*>("Printing");
+        EXPECT_NE(printing, nullptr);
+        printing->setSurfaceFactory([]() -> std::unique_ptr<PrinterSurface> {
+            return std::make_unique<RecordingSurface>();
+        });
+        return printing;
+    }
+
+    template <typename T> T* control(const QString& name) const { return find<T>(name); }
+
+    void addText(const QString& caption) {
+        currentDesign().Textbox.at(currentDesign().createObject(ObjectKind::Text)->index)->Caption =
+            caption;
+    }
+};
+
+} // namespace
+
+TEST_F(PrintControlWindowTest, OpensFromTheFileMenuWithItsControlsAndPaperStock) {
+    appState().CropMarksChoice = 1;
+    PrintControlWindow* printing = open();
+    EXPECT_EQ(printing->windowTitle(), "Print Control");
+    EXPECT_EQ(window->mdiArea()->activeSubWindow()->widget(), printing);
+    EXPECT_EQ(control<QLineEdit>("Field(11)")->text(), "1");
+    EXPECT_TRUE(control<QCheckBox>("markercheck")->isChecked());
+    EXPECT_EQ(control<QLabel>("Filepanel")->text(), "");
+    EXPECT_EQ(control<QLabel>("Statusbox")->text(),
+              "Paper stock:\r\nColumns: 3\r\nRows:      10\r\n");
+    for (const char* name :
+         {"Browsebutton", "Printbutton", "Setupbutton", "Stopbutton", "Closebutton"})
+        EXPECT_NE(window->findChild<QPushButton*>(name), nullptr) << name;
+    QStringList menus;
+    for (QAction* action : window->menuBar()->actions())
+        menus << action->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Help"}));
+    for (const char* name : {"printmenu", "mnuStop", "printersetupmenu", "exitmenu", "helpsubmenu"})
+        EXPECT_NE(window->findChild<QAction*>(name), nullptr) << name;
+}
+
+TEST_F(PrintControlWindowTest, TheSheetCountTakesOnlyDigits) {
+    open();
+    QLineEdit* field = control<QLineEdit>("Field(11)");
+    field->clear();
+    QTest::keyClicks(field, "1x2.-34");
+    EXPECT_EQ(field->text(), "1234");
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "123");
+}
+
+TEST_F(PrintControlWindowTest, ChoosingTheImportFileSetsTheSheetCount) {
+    open();
+    prompts.answerFile("/data/addresses.txt");
+    QTest::mouseClick(control<QPushButton>("Browsebutton"), Qt::LeftButton);
+    EXPECT_EQ(prompts.shown.back().kind, "open");
+    EXPECT_EQ(prompts.shown.back().filter, "Text Import File (*.txt)");
+    EXPECT_EQ(prompts.shown.back().folder, appState().AppPath);
+    EXPECT_EQ(control<QLabel>("Filepanel")->text(), "/data/addresses.txt");
+    EXPECT_EQ(control<QLineEdit>("Field(11)")->text(), "...");
+    QTest::mouseClick(control<QLabel>("Filepanel"), Qt::LeftButton); // cancelled
+    EXPECT_EQ(control<QLabel>("Filepanel")->text(), "");
+    EXPECT_EQ(control<QLineEdit>("Field(11)")->text(), "1");
+}
+
+TEST_F(PrintControlWindowTest, PrintPrintsTheSheetsAndStopEndsAtTheNextLabel) {
+    open();
+    addText("Hello");
+    control<QLineEdit>("Field(11)")->setText("2");
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    EXPECT_EQ(appState().LabelCounter, 60);
+    EXPECT_EQ(control<QLineEdit>("Field(11)")->text(), "1");
+    EXPECT_EQ(control<QLabel>("Statusbox")->text(), "");
+
+    control<QLineEdit>("Field(11)")->setText("3");
+    QTimer::singleShot(0, window.get(), [this] {
+        QTest::mouseClick(control<QPushButton>("Stopbutton"), Qt::LeftButton);
+    });
+    find("printmenu")->trigger();
+    EXPECT_EQ(appState().StopRequested, 1);
+    EXPECT_EQ(appState().LabelCounter, 1) << "the stop took effect at the first label";
+}
+
+TEST_F(PrintControlWindowTest, PrinterSetUpAllowsOnlyOneCopy) {
+    PrintControlWindow* printing = open();
+    printing->printer().setCopyCount(3);
+    prompts.answerPrintSetup(true);
+    QTest::mouseClick(control<QPushButton>("Setupbutton"), Qt::LeftButton);
+    EXPECT_EQ(prompts.messages(), QStringList{"Only one (1) copy is allowed."});
+    EXPECT_EQ(printing->printer().copyCount(), 1);
+}
+
+TEST_F(PrintControlWindowTest, ExitClosesTheWindow) {
+    const QPointer<PrintControlWindow> printing = open();
+    find("exitmenu")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(printing.isNull());
+}
