@@ -1,9 +1,6 @@
 // Keeps the printer surface's calls for tests.
 #include "print/RecordingSurface.h"
 
-#include <QImage>
-#include <QPainter>
-
 RecordingSurface::RecordingSurface(double paperWidth, double paperHeight, double pixelTwips)
     : PrinterSurface(paperWidth, paperHeight, pixelTwips) {}
 
@@ -55,12 +52,6 @@ void RecordingSurface::drawText(const QPointF& topLeft, const QString& text) {
            ForeColor);
 }
 
-void RecordingSurface::drawPainting(const QRectF& pageRect, const QString& what,
-                                    const Painting& painting) {
+void RecordingSurface::drawPainting(const QRectF& pageRect, const QString& what, const Painting&) {
     record(QStringLiteral("paint"), pageRect, what, {});
-    if (!runPaintings)
-        return;
-    QImage scratch(64, 64, QImage::Format_RGB32);
-    QPainter painter(&scratch);
-    painting(painter, pageRect);
 }

@@ -33,8 +33,6 @@ public:
     // The texts printed, in order.
     QStringList texts() const;
     bool ended() const { return ended_; }
-    // Runs the paintings handed to the surface on a scratch image, as a device would.
-    bool runPaintings = false;
 
 protected:
     void beginPage(int) override {}

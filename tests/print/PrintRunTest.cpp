@@ -1,4 +1,5 @@
 #include "RunFixture.h"
+#include "print/PngSurface.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -233,4 +234,33 @@ TEST_F(PrintRunTest, SerialNumbersCountOnAcrossSheets) {
     EXPECT_EQ(textsOnPage(1).mid(0, 4), (QStringList{"100", "Static", "101", "Static"}));
     EXPECT_EQ(textsOnPage(2).first(), "110");
     EXPECT_EQ(textsOnPage(2).size(), 20);
+}
+
+TEST_F(PrintRunTest, ImagesAndRotatedTextsArePaintedOnThePage) {
+    QTemporaryDir dir;
+    state.SheetFormat.RowCount = 1;
+    state.SheetFormat.ColumnCount = 1;
+    ImagePart& image = *design.Graphicsbox.at(design.createObject(ObjectKind::Image)->index);
+    image.setPicture(writeImage(dir));
+    RotatedPart& rotated =
+        *design.Rotextbox.at(design.createObject(ObjectKind::RotatedText)->index);
+    rotated.Caption = "Up the side";
+    rotated.Angle = 90;
+    rotated.BackStyle = 0;
+    {
+        PngSurface png(dir.filePath("page.png"), QPageSize(QPageSize::Letter), 100);
+        PrintRun(design, view, prompts).run(png);
+    }
+    const QImage page(dir.filePath("page-1.png"));
+    ASSERT_FALSE(page.isNull());
+    // The image's box: (1680, 60) on the label, the label at the paper's (360, 720) corner, so
+    // (2040, 780) to (2595, 1335) twips: 142 to 180 and 54 to 92 pixels at 100 dots an inch.
+    EXPECT_EQ(page.pixelColor(160, 72), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(185, 72), QColor(Qt::white));
+    // The rotated text's box: (120, 690) sized 375 x 2325 on the label.
+    int dark = 0;
+    for (int y = 98; y < 211; ++y)
+        for (int x = 33; x < 59; ++x)
+            dark += qGray(page.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 20);
 }
