@@ -73,17 +73,6 @@ void PainterSurface::endDocument() {
         painter_.end();
 }
 
-QPen PainterSurface::pen(const QColor& colour) const {
-    QPen pen(colour, std::max(1, DrawWidth) * pixelTwips(), penStyle(DrawStyle));
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    return pen;
-}
-
-QBrush PainterSurface::brush() const {
-    return QBrush(FillColor, brushStyle(FillStyle));
-}
-
 QRectF PainterSurface::figureRect(const QRectF& rect) const {
     if (DrawStyle != 6)
         return rect;
@@ -91,36 +80,52 @@ QRectF PainterSurface::figureRect(const QRectF& rect) const {
     return rect.adjusted(half, half, -half, -half);
 }
 
-void PainterSurface::usePen(const QPen& pen) {
-    if (painter_.pen() != pen)
-        painter_.setPen(pen);
+void PainterSurface::usePen(const PenKey& key) {
+    if (painterPen_ == key)
+        return;
+    painterPen_ = key;
+    if (key.style < 0) {
+        painter_.setPen(QColor::fromRgba(key.colour));
+        return;
+    }
+    QPen pen(QColor::fromRgba(key.colour), key.width * pixelTwips(), penStyle(key.style));
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_.setPen(pen);
 }
 
-void PainterSurface::useBrush(const QBrush& brush) {
-    if (painter_.brush() != brush)
-        painter_.setBrush(brush);
+void PainterSurface::useFigurePen(const QColor& colour) {
+    usePen({colour.rgba(), DrawStyle, std::max(1, DrawWidth)});
+}
+
+void PainterSurface::useBrush() {
+    const BrushKey key{FillColor.rgba(), FillStyle};
+    if (painterBrush_ == key)
+        return;
+    painterBrush_ = key;
+    painter_.setBrush(QBrush(FillColor, brushStyle(FillStyle)));
 }
 
 void PainterSurface::drawLine(const QPointF& from, const QPointF& to, const QColor& colour) {
     if (!painter_.isActive())
         return;
-    usePen(pen(colour));
+    useFigurePen(colour);
     painter_.drawLine(from, to);
 }
 
 void PainterSurface::drawBox(const QRectF& rect, const QColor& outline) {
     if (!painter_.isActive())
         return;
-    usePen(pen(outline));
-    useBrush(brush());
+    useFigurePen(outline);
+    useBrush();
     painter_.drawRect(figureRect(rect));
 }
 
 void PainterSurface::drawEllipse(const QRectF& rect, const QColor& outline) {
     if (!painter_.isActive())
         return;
-    usePen(pen(outline));
-    useBrush(brush());
+    useFigurePen(outline);
+    useBrush();
     painter_.drawEllipse(figureRect(rect));
 }
 
@@ -132,7 +137,7 @@ void PainterSurface::drawText(const QPointF& topLeft, const QString& text) {
         painter_.setFont(current);
         painterFontVersion_ = fontVersion();
     }
-    usePen(QPen(ForeColor));
+    usePen({ForeColor.rgba(), -1, 0});
     painter_.drawText(QPointF(topLeft.x(), topLeft.y() + metrics().ascent()), text);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QPageSize>
 #include <QPainter>
+#include <optional>
 
 class QPagedPaintDevice;
 
@@ -38,16 +39,34 @@ protected:
     void drawPainting(const QRectF& pageRect, const QString& what,
                       const Painting& painting) override;
     // A new painter page has begun: its state has to be set again.
-    void forgetPainterState() { painterFontVersion_ = -1; }
+    void forgetPainterState() {
+        painterFontVersion_ = -1;
+        painterPen_.reset();
+        painterBrush_.reset();
+    }
 
 private:
-    QPen pen(const QColor& colour) const;
-    QBrush brush() const;
+    // What the painter's pen and brush were made from; they are only made again when it changes.
+    struct PenKey {
+        QRgb colour;
+        int style; // DrawStyle, or -1 for the pen of text
+        int width;
+        bool operator==(const PenKey&) const = default;
+    };
+    struct BrushKey {
+        QRgb colour;
+        int style;
+        bool operator==(const BrushKey&) const = default;
+    };
+
     // The figure's rectangle, drawn inside its outline for pen style 6.
     QRectF figureRect(const QRectF& rect) const;
-    void usePen(const QPen& pen);
-    void useBrush(const QBrush& brush);
+    void usePen(const PenKey& key);
+    void useFigurePen(const QColor& colour);
+    void useBrush();
 
     QPainter painter_;
     int painterFontVersion_ = -1;
+    std::optional<PenKey> painterPen_;
+    std::optional<BrushKey> painterBrush_;
 };

@@ -78,22 +78,23 @@ void PrinterSurface::ellipse(const QPointF& centre, double radiusX, double radiu
     CurrentY = centre.y();
 }
 
-void PrinterSurface::printPiece(const QString& piece) {
-    if (piece.isEmpty())
-        return;
-    if (!piece.trimmed().isEmpty())
-        drawText(toPage({CurrentX, CurrentY}), piece);
-    CurrentX += metrics().horizontalAdvance(piece);
-}
-
-void PrinterSurface::print(const QString& text) {
+void PrinterSurface::printLines(const QString& text, bool keepPosition) {
     ensurePage();
     const QStringList lines = splitLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
             endLine();
-        printPiece(lines[i]);
+        const QString& line = lines[i];
+        if (!line.trimmed().isEmpty())
+            drawText(toPage({CurrentX, CurrentY}), line);
+        // Only the last line's end is a position anyone goes on from.
+        if (keepPosition && i + 1 == lines.size())
+            CurrentX += metrics().horizontalAdvance(line);
     }
+}
+
+void PrinterSurface::print(const QString& text) {
+    printLines(text, true);
 }
 
 void PrinterSurface::endLine() {
@@ -102,7 +103,7 @@ void PrinterSurface::endLine() {
 }
 
 void PrinterSurface::printLine(const QString& text) {
-    print(text);
+    printLines(text, false);
     endLine();
 }
 

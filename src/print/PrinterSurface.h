@@ -108,7 +108,8 @@ protected:
 
 private:
     void ensurePage();
-    void printPiece(const QString& piece);
+    // Prints the lines of a text; `keepPosition` moves the current x past the last one.
+    void printLines(const QString& text, bool keepPosition);
 
     struct FontKey {
         QString name;

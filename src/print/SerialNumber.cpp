@@ -1,16 +1,30 @@
 // Serial number texts.
 #include "print/SerialNumber.h"
 
-#include <QRegularExpression>
 #include <limits>
 
 namespace {
 
-// A start value that is a plain decimal number, with an optional sign and point.
-const QRegularExpression plainNumber(QStringLiteral("^\\s*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)\\s*$"));
-
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
+}
+
+// A start value that is a plain decimal number, with an optional sign and point.
+bool isPlainNumber(QStringView text) {
+    text = text.trimmed();
+    if (text.startsWith(u'+') || text.startsWith(u'-'))
+        text = text.mid(1);
+    int digits = 0;
+    int points = 0;
+    for (const QChar c : text) {
+        if (isDigit(c))
+            ++digits;
+        else if (c == u'.')
+            ++points;
+        else
+            return false;
+    }
+    return digits > 0 && points <= 1;
 }
 
 QString numberPlusOffset(const QString& start, qint64 offset) {
@@ -42,7 +56,7 @@ QString nextRun(const QString& run, qint64 offset) {
 QString SerialNumberText(const QString& start, qint64 offset) {
     if (offset < std::numeric_limits<qint16>::min() || offset > std::numeric_limits<qint16>::max())
         return {};
-    if (plainNumber.match(start).hasMatch())
+    if (isPlainNumber(start))
         return numberPlusOffset(start, offset);
     qsizetype end = start.size();
     while (end > 0 && !isDigit(start[end - 1]))
