@@ -12,6 +12,7 @@
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
     setObjectName("Bizcardimage");
+    setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -33,6 +33,8 @@ FormEditor::FormEditor(Prompts& prompts, QLocale::MeasurementSystem measurement,
     setObjectName("Bizcard");
     setWindowTitle(QStringLiteral("Form Editor"));
     canvas_ = new Canvas(this);
+    // The window's shortcuts act while the focus is inside it: it starts on the canvas.
+    setFocusProxy(canvas_);
     hScroll_ = new QScrollBar(Qt::Horizontal, this);
     hScroll_->setObjectName("HScroll1");
     vScroll_ = new QScrollBar(Qt::Vertical, this);
