@@ -1,12 +1,10 @@
 // Reading and writing a form file of 10 000 objects of every kind, through memory buffers.
-#include "base/FontSubstitutes.h"
 #include "document/Design.h"
 #include "document/FormFileReader.h"
 #include "document/FormFileWriter.h"
 #include "document/LabelAutoSize.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -64,13 +62,3 @@ BENCHMARK(writeForm)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(readForm)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    FontSubstitutes::install();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -1,7 +1,6 @@
 // One grid redraw of a Legal page at a sixteenth of an inch, as every scroll step runs it.
 #include "editor/Canvas.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 static void legalGridAtSixteenthInch(benchmark::State& state) {
@@ -12,12 +11,3 @@ static void legalGridAtSixteenthInch(benchmark::State& state) {
         canvas.redrawGrid(11520, 19440, 90);
 }
 BENCHMARK(legalGridAtSixteenthInch)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -3,9 +3,9 @@
 // the print run to PDF, a baseline that draws the same text and bars straight with QPainter on
 // QPdfWriter, and the print run on a surface that draws nothing. Peak memory is reported; run
 // one benchmark per process (--benchmark_filter) to compare sheet counts.
+#include "formats/StandardFormats.h"
 #include "NullSurface.h"
 #include "app/Prompts.h"
-#include "base/FontSubstitutes.h"
 #include "document/Design.h"
 #include "print/Code39.h"
 #include "print/PdfSurface.h"
@@ -13,7 +13,6 @@
 #include "print/PrintRunView.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -77,14 +76,7 @@ QString importFile(int records) {
 }
 
 void smallLabels(AppState& state) {
-    SheetFormat& format = state.SheetFormat;
-    format.LeftMargin = 360;
-    format.TopMargin = 720;
-    format.LabelWidth = 3780;
-    format.LabelHeight = 1440;
-    format.RowCount = 10;
-    format.ColumnCount = 3;
-    format.ColumnGap = 240;
+    standardFormat("mnuSmallLabels")->applyTo(state.SheetFormat);
 }
 
 void addressLabel(Design& design) {
@@ -188,14 +180,3 @@ void baselinePdf(benchmark::State& run) {
 BENCHMARK(printRunToPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(baselinePdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(printRunToNothing)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    FontSubstitutes::install();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -58,7 +58,7 @@ double leadingNumber(QStringView text) {
     const qsizetype length = numberLength(text, start);
     if (length == 0)
         return 0;
-    const double value = text.mid(start, length).toString().toDouble();
+    const double value = text.mid(start, length).toDouble();
     return std::isfinite(value) ? value : 0;
 }
 
@@ -66,7 +66,7 @@ std::optional<double> strictNumber(QStringView text) {
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty() || numberLength(trimmed, 0) != trimmed.size())
         return std::nullopt;
-    const double value = trimmed.toString().toDouble();
+    const double value = trimmed.toDouble();
     if (!std::isfinite(value))
         return std::nullopt;
     return value;

@@ -2,6 +2,7 @@
 #include "base/TextLineReader.h"
 
 #include <QIODevice>
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +49,13 @@ bool TextLineReader::holdsUtf8(QIODevice& device) {
     return valid && continuation == 0 && nonAscii;
 }
 
+QString TextLineReader::decode(const QByteArray& line) {
+    // Plain ASCII reads the same in every encoding here and needs no converter.
+    const bool ascii = std::all_of(line.begin(), line.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? QString::fromLatin1(line) : decoder_.decode(line);
+}
+
 bool TextLineReader::fill() {
     if (atEnd_)
         return false;
@@ -82,7 +90,7 @@ std::optional<QString> TextLineReader::readLine() {
                 ++next;
             position_ = next;
             ++lineNumber_;
-            return decoder_.decode(line);
+            return decode(line);
         }
         const qsizetype offset = scan - position_;
         if (!fill())
@@ -94,5 +102,5 @@ std::optional<QString> TextLineReader::readLine() {
     const QByteArray rest = buffer_.mid(position_);
     position_ = buffer_.size();
     ++lineNumber_;
-    return decoder_.decode(rest);
+    return decode(rest);
 }

@@ -30,6 +30,7 @@ public:
 
 private:
     bool fill();
+    QString decode(const QByteArray& line);
 
     QIODevice& device_;
     QByteArray buffer_;

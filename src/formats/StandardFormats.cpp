@@ -59,3 +59,10 @@ const std::vector<StandardFormat>& standardFormats() {
     };
     return formats;
 }
+
+const StandardFormat* standardFormat(const QString& objectName) {
+    for (const StandardFormat& format : standardFormats())
+        if (format.objectName == objectName)
+            return &format;
+    return nullptr;
+}

@@ -28,3 +28,5 @@ struct StandardFormat {
 };
 
 const std::vector<StandardFormat>& standardFormats();
+// The standard format of a menu item, such as "mnuSmallLabels"; null for any other name.
+const StandardFormat* standardFormat(const QString& objectName);

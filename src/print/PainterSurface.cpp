@@ -1,36 +1,14 @@
 // Drawing of the printer surface's figures and text with a QPainter in twips.
 #include "print/PainterSurface.h"
 
+#include "document/LineStyles.h"
+
 #include <QPagedPaintDevice>
 #include <QTransform>
 
 namespace {
 
 constexpr double twipsPerInch = 1440.0;
-
-Qt::PenStyle penStyle(int drawStyle) {
-    switch (drawStyle) {
-    case 1:
-        return Qt::DashLine;
-    case 2:
-        return Qt::DotLine;
-    case 3:
-        return Qt::DashDotLine;
-    case 4:
-        return Qt::DashDotDotLine;
-    case 5:
-        return Qt::NoPen;
-    default:
-        return Qt::SolidLine;
-    }
-}
-
-Qt::BrushStyle brushStyle(int fillStyle) {
-    static const Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
-                                            Qt::VerPattern,   Qt::BDiagPattern,    Qt::FDiagPattern,
-                                            Qt::CrossPattern, Qt::DiagCrossPattern};
-    return fillStyle >= 0 && fillStyle <= 7 ? styles[fillStyle] : Qt::NoBrush;
-}
 
 } // namespace
 
@@ -88,7 +66,7 @@ void PainterSurface::usePen(const PenKey& key) {
         painter_.setPen(QColor::fromRgba(key.colour));
         return;
     }
-    QPen pen(QColor::fromRgba(key.colour), key.width * pixelTwips(), penStyle(key.style));
+    QPen pen(QColor::fromRgba(key.colour), key.width * pixelTwips(), LineStyles::forDrawStyle(key.style));
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter_.setPen(pen);
@@ -103,7 +81,7 @@ void PainterSurface::useBrush() {
     if (painterBrush_ == key)
         return;
     painterBrush_ = key;
-    painter_.setBrush(QBrush(FillColor, brushStyle(FillStyle)));
+    painter_.setBrush(QBrush(FillColor, LineStyles::forFillStyle(FillStyle)));
 }
 
 void PainterSurface::drawLine(const QPointF& from, const QPointF& to, const QColor& colour) {

@@ -1,3 +1,4 @@
+#include "formats/StandardFormats.h"
 #include "app/AppState.h"
 #include "document/Design.h"
 #include "document/FormFileWriter.h"
@@ -39,15 +40,7 @@ class BatchPrinterTest : public ::testing::Test {
 protected:
     BatchPrinterTest() {
         // Small Labels: 3 columns and 10 rows.
-        SheetFormat& format = state.SheetFormat;
-        format.InchesFlag = true;
-        format.LeftMargin = 360;
-        format.TopMargin = 720;
-        format.LabelWidth = 3780;
-        format.LabelHeight = 1440;
-        format.RowCount = 10;
-        format.ColumnCount = 3;
-        format.ColumnGap = 240;
+        standardFormat("mnuSmallLabels")->applyTo(state.SheetFormat);
     }
 
     LabelPart& add(ObjectKind kind, const QString& caption, float top = 100) {

@@ -2,6 +2,7 @@
 // records what a print run shows, for the print run and label rendering tests.
 #pragma once
 
+#include "formats/StandardFormats.h"
 #include "ScriptedPrompts.h"
 #include "document/Design.h"
 #include "print/PrintRun.h"
@@ -39,15 +40,7 @@ class RunFixture : public ::testing::Test {
 protected:
     RunFixture() {
         // Small Labels: 3 columns and 10 rows of 1 x 2 5/8 inch labels.
-        SheetFormat& format = state.SheetFormat;
-        format.LeftMargin = 360;
-        format.TopMargin = 720;
-        format.LabelWidth = 3780;
-        format.LabelHeight = 1440;
-        format.RowCount = 10;
-        format.ColumnCount = 3;
-        format.ColumnGap = 240;
-        format.RowGap = 0;
+        standardFormat("mnuSmallLabels")->applyTo(state.SheetFormat);
     }
 
     LabelPart& addText(const QString& caption, float left = 0, float top = 0) {

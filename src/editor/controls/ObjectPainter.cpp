@@ -3,6 +3,7 @@
 
 #include "document/Design.h"
 #include "document/LabelAutoSize.h"
+#include "document/LineStyles.h"
 #include "document/OleColor.h"
 
 #include <QPainter>
@@ -10,44 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-Qt::PenStyle penStyle(qint16 borderStyle) {
-    switch (borderStyle) {
-    case 0:
-        return Qt::NoPen;
-    case 2:
-        return Qt::DashLine;
-    case 3:
-        return Qt::DotLine;
-    case 4:
-        return Qt::DashDotLine;
-    case 5:
-        return Qt::DashDotDotLine;
-    default:
-        return Qt::SolidLine;
-    }
-}
-
-Qt::BrushStyle fillPattern(qint16 fillStyle) {
-    switch (fillStyle) {
-    case 0:
-        return Qt::SolidPattern;
-    case 2:
-        return Qt::HorPattern;
-    case 3:
-        return Qt::VerPattern;
-    case 4:
-        return Qt::BDiagPattern;
-    case 5:
-        return Qt::FDiagPattern;
-    case 6:
-        return Qt::CrossPattern;
-    case 7:
-        return Qt::DiagCrossPattern;
-    default:
-        return Qt::NoBrush;
-    }
-}
 
 Qt::Alignment alignment(qint16 value) {
     switch (value) {
@@ -134,10 +97,10 @@ void ObjectPainter::paintShape(const ShapePart& shape) {
     QPen pen(OleColor::toQColor(shape.BorderColor), width);
     // Dashes and dots need a one-pixel pen; wider pens draw solid, as the old shapes did.
     pen.setStyle(shape.BorderWidth > 1 && shape.BorderStyle != 0 ? Qt::SolidLine
-                                                                 : penStyle(shape.BorderStyle));
+                                                                 : LineStyles::forBorderStyle(shape.BorderStyle));
     pen.setJoinStyle(Qt::MiterJoin);
     painter_.setPen(pen);
-    painter_.setBrush(QBrush(OleColor::toQColor(shape.FillColor), fillPattern(shape.FillStyle)));
+    painter_.setBrush(QBrush(OleColor::toQColor(shape.FillColor), LineStyles::forFillStyle(shape.FillStyle)));
     if (shape.Shape == 2 || shape.Shape == 3)
         painter_.drawEllipse(box);
     else if (shape.Shape == 4 || shape.Shape == 5)
@@ -150,7 +113,7 @@ void ObjectPainter::paintShape(const ShapePart& shape) {
 void ObjectPainter::paintLine(const LinePart& line) {
     painter_.save();
     QPen pen(OleColor::toQColor(line.BorderColor), penPixels(line.BorderWidth) * twipsPerPixel_);
-    pen.setStyle(line.BorderWidth > 1 ? Qt::SolidLine : penStyle(line.BorderStyle));
+    pen.setStyle(line.BorderWidth > 1 ? Qt::SolidLine : LineStyles::forBorderStyle(line.BorderStyle));
     pen.setCapStyle(Qt::FlatCap);
     painter_.setPen(pen);
     painter_.drawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2));
