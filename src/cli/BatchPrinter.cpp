@@ -31,7 +31,9 @@ std::unique_ptr<PrinterSurface> BatchPrinter::surfaceFor(const QString& pdfPath)
 
 bool BatchPrinter::sendToPrinter(const QString& pdfPath) const {
     QProcess lp;
-    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), options_.printerName, pdfPath});
+    // "--" keeps a file name that starts with a dash from reading as an option.
+    lp.start(QStringLiteral("lp"),
+             {QStringLiteral("-d"), options_.printerName, QStringLiteral("--"), pdfPath});
     if (!lp.waitForFinished(120000) || lp.exitStatus() != QProcess::NormalExit ||
         lp.exitCode() != 0) {
         const QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
