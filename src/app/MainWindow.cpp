@@ -157,5 +157,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     helpWindow_->close();
+    // Every child closes with the program; a print run under way is stopped at its next label.
+    mdiArea_->closeAllSubWindows();
     event->accept();
 }
