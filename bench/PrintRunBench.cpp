@@ -3,10 +3,11 @@
 // the print run to PDF, a baseline that draws the same text and bars straight with QPainter on
 // QPdfWriter, and the print run on a surface that draws nothing. Peak memory is reported; run
 // one benchmark per process (--benchmark_filter) to compare sheet counts.
-#include "formats/StandardFormats.h"
 #include "NullSurface.h"
-#include "app/Prompts.h"
+
+#include "cli/ConsolePrompts.h"
 #include "document/Design.h"
+#include "formats/StandardFormats.h"
 #include "print/Code39.h"
 #include "print/PdfSurface.h"
 #include "print/PrintRun.h"
@@ -37,22 +38,6 @@ public:
 
 private:
     QString importFile_;
-};
-
-// The run asks nothing of a benchmark; a fit warning would be answered OK.
-class NoPrompts : public Prompts {
-public:
-    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    std::optional<QFont> font(const QFont&, const QString&) override { return std::nullopt; }
-    std::optional<QColor> colour(const QColor&, const QString&) override { return std::nullopt; }
-    bool printSetup(QPrinter&) override { return false; }
 };
 
 const QTemporaryDir& folder() {
@@ -113,8 +98,8 @@ template <typename MakeSurface> void printRun(benchmark::State& run, MakeSurface
         addressLabel(design);
         QuietView view(records);
         auto surface = makeSurface();
-        NoPrompts noPrompts;
-        PrintRun(design, view, noPrompts).run(*surface);
+        ConsolePrompts prompts;
+        PrintRun(design, view, prompts).run(*surface);
         if (surface->pagesBegun() != sheets)
             run.SkipWithError("wrong page count");
     }

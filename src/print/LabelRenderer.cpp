@@ -99,13 +99,17 @@ void LabelRenderer::PrintLineObject(const LinePart& line, int r) {
     resetPen();
 }
 
+template <typename Part> void LabelRenderer::useFontOf(const Part& part) {
+    surface_.FontName = part.FontName;
+    surface_.FontSize = part.FontSize;
+    surface_.FontBold = part.FontBold;
+    surface_.FontUnderline = part.FontUnderline;
+    surface_.FontItalic = part.FontItalic;
+    surface_.ForeColor = OleColor::toQColor(part.ForeColor);
+}
+
 void LabelRenderer::PrintTextObject(const LabelPart& label, int r) {
-    surface_.FontSize = label.FontSize;
-    surface_.FontName = label.FontName;
-    surface_.FontBold = label.FontBold;
-    surface_.FontUnderline = label.FontUnderline;
-    surface_.FontItalic = label.FontItalic;
-    surface_.ForeColor = OleColor::toQColor(label.ForeColor);
+    useFontOf(label);
     surface_.FillStyle = 1;
     const QPointF origin = labelOrigin(r) + QPointF(label.Left, label.Top);
     moveOrigin(origin);
@@ -164,12 +168,7 @@ void LabelRenderer::PrintRotatedTextObject(const RotatedPart& rotated, int r) {
         }
     }
     moveOrigin({0, 0});
-    surface_.FontName = rotated.FontName;
-    surface_.FontSize = rotated.FontSize;
-    surface_.FontBold = rotated.FontBold;
-    surface_.FontUnderline = rotated.FontUnderline;
-    surface_.FontItalic = rotated.FontItalic;
-    surface_.ForeColor = OleColor::toQColor(rotated.ForeColor);
+    useFontOf(rotated);
     const QRectF target(labelOrigin(r) + QPointF(rotated.Left, rotated.Top), QSizeF(width, height));
     surface_.paint(target, control.Caption, [&control](QPainter& painter, const QRectF& rect) {
         control.paint(painter, rect);

@@ -46,6 +46,8 @@ private:
     int penWidth(qint16 borderWidth) const;
     void printAligned(const QString& text, double share);
     void resetPen();
+    // Font and text colour of a label or a rotated text, whichever prints next.
+    template <typename Part> void useFontOf(const Part& part);
 
     const AppState& state_;
     PrinterSurface& surface_;

@@ -1,7 +1,7 @@
-#include "formats/StandardFormats.h"
 #include "app/AppState.h"
 #include "document/Design.h"
 #include "document/FormFileWriter.h"
+#include "formats/StandardFormats.h"
 
 #include <QFile>
 #include <QImage>

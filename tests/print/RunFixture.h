@@ -2,9 +2,9 @@
 // records what a print run shows, for the print run and label rendering tests.
 #pragma once
 
-#include "formats/StandardFormats.h"
 #include "ScriptedPrompts.h"
 #include "document/Design.h"
+#include "formats/StandardFormats.h"
 #include "print/PrintRun.h"
 #include "print/PrintRunView.h"
 #include "print/RecordingSurface.h"
