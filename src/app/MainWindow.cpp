@@ -81,6 +81,12 @@ void MainWindow::childActivated(QMdiSubWindow* window) {
         printing->activate();
 }
 
+MainWindow::~MainWindow() {
+    // The children are destroyed after this object is no longer a MainWindow; their activation
+    // must not reach childActivated on the way out.
+    disconnect(mdiArea_, nullptr, this, nullptr);
+}
+
 void MainWindow::showMenusOf(const ChildWindow* child) {
     const QList<QMenu*> menus = child->menus();
     if (menus.isEmpty())

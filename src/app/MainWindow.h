@@ -17,6 +17,7 @@ class MainWindow : public QMainWindow {
 public:
     MainWindow(Prompts& prompts, QLocale::MeasurementSystem measurement,
                QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     FormEditor* formEditor() const { return formEditor_; }
     QMdiArea* mdiArea() const { return mdiArea_; }

@@ -64,6 +64,7 @@ void Canvas::redrawGrid(double labelWidth, double labelHeight, int gridSize) {
     }
     if (!grid_.numbers.empty()) {
         painter.setFont(rulerFont());
+        painter.setPen(drawingColour());
         for (const GridLayout::Number& number : grid_.numbers) {
             painter.drawText(QRect(toPixels(number.topLeft), QSize(200, 100)), Qt::AlignLeft | Qt::AlignTop,
                              number.text);

@@ -35,6 +35,14 @@ int linePenStyle(qint16 borderStyle) {
     return borderStyle == 0 ? noPen : borderStyle - 1;
 }
 
+// Upper-cases character by character: a letter without a single capital ("ß") stays as it is,
+// so it ends a bar code where it stands instead of turning into two letters that scan.
+QString upperCasedOneForOne(QString text) {
+    for (QChar& c : text)
+        c = c.toUpper();
+    return text;
+}
+
 } // namespace
 
 LabelRenderer::LabelRenderer(const AppState& state, PrinterSurface& surface,
@@ -118,7 +126,7 @@ void LabelRenderer::PrintTextObject(const LabelPart& label, int r) {
     if (origin.y() > surface_.paperHeight() - bottomGuard)
         return;
     if (label.Tag == QLatin1String("barcode"))
-        PrintCode39(surface_, text.toUpper());
+        PrintCode39(surface_, upperCasedOneForOne(text));
     else if (label.Tag == QLatin1String("postnet"))
         PrintPostnet(surface_, text);
     else if (label.Alignment == 1)

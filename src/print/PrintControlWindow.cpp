@@ -179,18 +179,20 @@ void PrintControlWindow::requestStop() {
 std::unique_ptr<PrinterSurface> PrintControlWindow::printerSurface() {
     if (surfaceFactory_)
         return surfaceFactory_();
-    // Without a printer the set-up offers a PDF file, so there is always somewhere to print.
-    const bool noPrinter = printer_.outputFormat() == QPrinter::NativeFormat &&
-                           QPrinterInfo::availablePrinters().isEmpty();
-    if (noPrinter && printer_.outputFileName().isEmpty()) {
+    // Qt makes a printer of a machine without printers a PDF writer with no file: the set-up
+    // then asks for the file. The PDF back end writes it, so the QPrinter itself never becomes
+    // active and its settings stay open to the next set-up.
+    const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat ||
+                        QPrinterInfo::availablePrinters().isEmpty();
+    if (!toFile)
+        return std::make_unique<QtPrinterSurface>(printer_);
+    if (printer_.outputFileName().isEmpty()) {
         printer_.setOutputFormat(QPrinter::PdfFormat);
         if (!prompts_.printSetup(printer_) || printer_.outputFileName().isEmpty())
             return nullptr;
     }
-    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
-        return std::make_unique<PdfSurface>(printer_.outputFileName(),
-                                            printer_.pageLayout().pageSize());
-    return std::make_unique<QtPrinterSurface>(printer_);
+    return std::make_unique<PdfSurface>(printer_.outputFileName(),
+                                        printer_.pageLayout().pageSize());
 }
 
 void PrintControlWindow::printSheets() {

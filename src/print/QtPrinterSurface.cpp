@@ -24,7 +24,9 @@ QtPrinterSurface::~QtPrinterSurface() {
 
 void QtPrinterSurface::beginPage(int number) {
     if (!beginPagedPage(printer_, number)) {
-        setError(QStringLiteral("The printer %1 cannot print.").arg(printer_.printerName()));
+        const QString name =
+            printer_.printerName().isEmpty() ? printer_.outputFileName() : printer_.printerName();
+        setError(QStringLiteral("The printer \"%1\" cannot print.").arg(name));
         return;
     }
     // The painter on a printer already starts at the printable area's corner.

@@ -86,6 +86,26 @@ TEST_F(CanvasGrid, GridLinesArePaintedGreenOnWhite) {
     EXPECT_EQ(image.pixelColor(x + 1, qRound(500 / perPixel)), QColor(Qt::white));
 }
 
+TEST_F(CanvasGrid, RulerNumbersArePaintedInTheDrawingColour) {
+    start();
+    find("mnubuscards")->trigger();
+    const QImage image = editor->canvas()->grab().toImage();
+    const double perPixel = editor->canvas()->twipsPerPixelX();
+    // The number 1 above x = 1440 starts at (1260, 0); smoothed edges blend green into white.
+    const QRect number(qRound(1260 / perPixel), 0, qRound(170 / perPixel), qRound(340 / perPixel));
+    int inked = 0;
+    for (int y = number.top(); y <= number.bottom(); ++y)
+        for (int x = number.left(); x <= number.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel == Qt::white)
+                continue;
+            ++inked;
+            EXPECT_GT(pixel.green(), pixel.red()) << x << "," << y;
+            EXPECT_EQ(pixel.red(), pixel.blue()) << x << "," << y;
+        }
+    EXPECT_GT(inked, 5);
+}
+
 TEST_F(CanvasGrid, LetterOnASmallerCanvasShowsBothScrollBars) {
     start();
     find("mnubuscards")->trigger();

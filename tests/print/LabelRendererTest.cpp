@@ -155,3 +155,17 @@ TEST_F(LabelRendererTest, CodesEncodeTheirMergedField) {
     renderer.PrintTextObject(code, 1);
     EXPECT_EQ(surface.callsOf("box").size(), 32u);
 }
+
+TEST_F(LabelRendererTest, ACode39CharacterWithoutAPatternEndsTheSymbol) {
+    // Upper-casing keeps one character for one: "ß" stays "ß", which has no pattern, so the
+    // symbol ends after "STRA" instead of printing "STRASSE".
+    LabelPart& code = addText("straße", 0, 0);
+    code.Tag = "barcode";
+    renderer.PrintTextObject(code, 1);
+    const size_t cut = surface.callsOf("box").size();
+    surface.calls.clear();
+    code.Caption = "STRA";
+    renderer.PrintTextObject(code, 1);
+    const size_t stra = surface.callsOf("box").size();
+    EXPECT_EQ(cut, stra - 5) << "the same bars as STRA without its stop character";
+}

@@ -10,6 +10,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -116,6 +118,39 @@ TEST_F(PrintControlWindowTest, PrinterSetUpAllowsOnlyOneCopy) {
     QTest::mouseClick(control<QPushButton>("Setupbutton"), Qt::LeftButton);
     EXPECT_EQ(prompts.messages(), QStringList{"Only one (1) copy is allowed."});
     EXPECT_EQ(printing->printer().copyCount(), 1);
+}
+
+TEST_F(PrintControlWindowTest, WithoutAPrinterPrintWritesThePdfFileChosenEveryTime) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    PrintControlWindow* printing = open();
+    printing->setSurfaceFactory({});
+    addText("Hello");
+    const QString pdf = programFolder.filePath("sheets.pdf");
+    const auto pages = [&pdf] {
+        QFile file(pdf);
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("/Type /Page\n")) : -1;
+    };
+
+    prompts.answerPrintSetup(true, [&pdf](QPrinter& printer) { printer.setOutputFileName(pdf); });
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    EXPECT_EQ(prompts.shown.back().kind, "print") << "the set-up asks where the file goes";
+    EXPECT_EQ(pages(), 1);
+    ASSERT_TRUE(QFile::remove(pdf));
+    control<QLineEdit>("Field(11)")->setText("2");
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    EXPECT_EQ(pages(), 2) << "the second Print writes the same file again";
+
+    // A set-up cancelled at Print prints nothing; choosing the file in Printer Setup then works.
+    ASSERT_TRUE(QFile::remove(pdf));
+    printing->printer().setOutputFileName({});
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(pdf));
+    prompts.answerPrintSetup(true, [&pdf](QPrinter& printer) { printer.setOutputFileName(pdf); });
+    QTest::mouseClick(control<QPushButton>("Setupbutton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    EXPECT_EQ(pages(), 1);
+    EXPECT_EQ(prompts.messages(), QStringList{});
 }
 
 TEST_F(PrintControlWindowTest, ExitClosesTheWindow) {

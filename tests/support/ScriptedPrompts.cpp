@@ -49,9 +49,12 @@ std::optional<QColor> ScriptedPrompts::colour(const QColor&, const QString& titl
     return next<std::optional<QColor>>(colours_, std::nullopt);
 }
 
-bool ScriptedPrompts::printSetup(QPrinter&) {
+bool ScriptedPrompts::printSetup(QPrinter& printer) {
     shown.push_back({"print", {}, {}, Icon::None, Buttons::OkCancel, {}, {}, {}});
-    return next(printSetups_, false);
+    const PrintSetup setup = next(printSetups_, PrintSetup{});
+    if (setup.choose)
+        setup.choose(printer);
+    return setup.accepted;
 }
 
 QStringList ScriptedPrompts::messages() const {

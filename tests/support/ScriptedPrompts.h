@@ -5,6 +5,7 @@
 #include "app/Prompts.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 class ScriptedPrompts : public Prompts {
@@ -25,7 +26,10 @@ public:
     void answerFile(const QString& path) { files_.push_back(path); }
     void answerFont(std::optional<QFont> font) { fonts_.push_back(std::move(font)); }
     void answerColour(std::optional<QColor> colour) { colours_.push_back(colour); }
-    void answerPrintSetup(bool accepted) { printSetups_.push_back(accepted); }
+    // `choose` makes the user's choices in the dialog before it closes.
+    void answerPrintSetup(bool accepted, std::function<void(QPrinter&)> choose = {}) {
+        printSetups_.push_back({accepted, std::move(choose)});
+    }
 
     Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
@@ -52,5 +56,9 @@ private:
     std::deque<QString> files_;
     std::deque<std::optional<QFont>> fonts_;
     std::deque<std::optional<QColor>> colours_;
-    std::deque<bool> printSetups_;
+    struct PrintSetup {
+        bool accepted = false;
+        std::function<void(QPrinter&)> choose;
+    };
+    std::deque<PrintSetup> printSetups_;
 };

@@ -23,6 +23,23 @@ int quarterTurns(qint32 angle) {
     }
 }
 
+// The longest start of the text that fits into the length, in whole characters. Drawing only
+// these keeps the text inside its box on every device, also on those that cannot clip (SVG).
+QString fittingStart(const QString& text, const QFontMetricsF& metrics, double length) {
+    if (metrics.horizontalAdvance(text) <= length)
+        return text;
+    qsizetype fits = 0;
+    qsizetype tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        if (metrics.horizontalAdvance(text.left(middle)) <= length)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    return text.left(fits);
+}
+
 } // namespace
 
 QFont RotatedTextControl::font() const {
@@ -44,9 +61,11 @@ void RotatedTextControl::paint(QPainter& painter, const QRectF& target) const {
     const QSizeF box = upright ? target.size() : target.size().transposed();
     painter.translate(target.center());
     painter.rotate(-90.0 * turns);
-    painter.setFont(font());
+    const QFont textFont = font();
+    painter.setFont(textFont);
     painter.setPen(OleColor::toQColor(ForeColor));
     const QRectF textBox(-box.width() / 2, -box.height() / 2, box.width(), box.height());
-    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Caption);
+    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     fittingStart(Caption, QFontMetricsF(textFont), box.width()));
     painter.restore();
 }

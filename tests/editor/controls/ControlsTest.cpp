@@ -2,7 +2,11 @@
 #include "editor/controls/ImageControl.h"
 #include "editor/controls/RotatedTextControl.h"
 
+#include <QBuffer>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -163,6 +167,32 @@ TEST(RotatedTextControlTest, OpaqueBackgroundFillsRectangle) {
     const QImage canvas = paintRotated(control, QRectF(1500, 1500, 1500, 750));
     EXPECT_EQ(inkBox(canvas), QRect(100, 100, 100, 50));
     EXPECT_EQ(canvas.pixelColor(195, 145), QColor(Qt::green));
+}
+
+TEST(RotatedTextControlTest, TextLongerThanItsBoxStopsAtItsEdgeEvenWithoutClipping) {
+    // An SVG painter cannot clip, so only the characters that fit may be drawn.
+    RotatedTextControl control;
+    control.Caption = QString(60, u'W');
+    const QFontMetricsF metrics(control.font());
+    for (const int angle : {0, 90}) {
+        SCOPED_TRACE(angle);
+        control.Angle = angle;
+        QBuffer svg;
+        svg.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&svg);
+        generator.setSize(QSize(5000, 5000));
+        QPainter painter(&generator);
+        const QSizeF box(1720, 375);
+        control.paint(painter, QRectF(QPointF(0, 0), angle == 0 ? box : box.transposed()));
+        painter.end();
+        const QRegularExpressionMatch text =
+            QRegularExpression(">(W+)</text>").match(QString::fromUtf8(svg.data()));
+        ASSERT_TRUE(text.hasMatch());
+        const QString drawn = text.captured(1);
+        EXPECT_LE(metrics.horizontalAdvance(drawn), box.width());
+        EXPECT_GT(metrics.horizontalAdvance(drawn + u'W'), box.width());
+    }
 }
 
 } // namespace
