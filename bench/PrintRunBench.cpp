@@ -1,8 +1,9 @@
 // 1000 sheets of 30-up address labels (Small Labels, 3 x 10), each label three merged address
 // lines, a serial number and a Code 39 code of a field, from a 30 000-record import file:
 // the print run to PDF, a baseline that draws the same text and bars straight with QPainter on
-// QPdfWriter, and the print run on a surface that draws nothing. Peak memory is reported; run
-// one benchmark per process (--benchmark_filter) to compare sheet counts.
+// QPdfWriter, and the print run on a surface that draws nothing. Labels printed and peak memory
+// are reported; a run that prints fewer labels than the file has records is an error. Run one
+// benchmark per process (--benchmark_filter) to compare sheet counts.
 #include "NullSurface.h"
 
 #include "cli/ConsolePrompts.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int labelsPerSheet = 30;
 
+// Counts the labels printed: the run reports its progress once for every label it prints.
 class QuietView : public PrintRunView {
 public:
     explicit QuietView(const QString& importFile) : importFile_(importFile) {}
@@ -32,9 +34,14 @@ public:
     QString sheetCountText() const override { return QStringLiteral("..."); }
     void setSheetCountText(const QString&) override {}
     bool cropMarksChecked() const override { return false; }
-    void showStatus(const QString& text) override { benchmark::DoNotOptimize(text); }
+    void showStatus(const QString& text) override {
+        if (!text.isEmpty())
+            ++labelsPrinted;
+    }
     void setBusy(bool) override {}
     void yield() override {}
+
+    qint64 labelsPrinted = 0;
 
 private:
     QString importFile_;
@@ -82,15 +89,17 @@ double peakMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-void report(benchmark::State& run, int sheets) {
+void report(benchmark::State& run, int sheets, qint64 labels) {
     run.counters["sheets_per_s"] =
         benchmark::Counter(double(sheets), benchmark::Counter::kIsIterationInvariantRate);
+    run.counters["labels"] = double(labels);
     run.counters["peak_MB"] = peakMegabytes();
 }
 
 template <typename MakeSurface> void printRun(benchmark::State& run, MakeSurface makeSurface) {
     const int sheets = int(run.range(0));
     const QString records = importFile(sheets * labelsPerSheet);
+    qint64 labels = 0;
     for (auto _ : run) {
         AppState state;
         smallLabels(state);
@@ -100,10 +109,13 @@ template <typename MakeSurface> void printRun(benchmark::State& run, MakeSurface
         auto surface = makeSurface();
         ConsolePrompts prompts;
         PrintRun(design, view, prompts).run(*surface);
+        labels = view.labelsPrinted;
         if (surface->pagesBegun() != sheets)
             run.SkipWithError("wrong page count");
+        if (labels != qint64(sheets) * labelsPerSheet)
+            run.SkipWithError("a record was printed on no label");
     }
-    report(run, sheets);
+    report(run, sheets, labels);
 }
 
 void printRunToPdf(benchmark::State& run) {
@@ -121,7 +133,9 @@ void printRunToNothing(benchmark::State& run) {
 void baselinePdf(benchmark::State& run) {
     const int sheets = int(run.range(0));
     const QString records = importFile(sheets * labelsPerSheet);
+    qint64 labels = 0;
     for (auto _ : run) {
+        labels = 0;
         QFile file(records);
         file.open(QIODevice::ReadOnly);
         QPdfWriter writer(folder().filePath(QStringLiteral("baseline.pdf")));
@@ -154,10 +168,11 @@ void baselinePdf(benchmark::State& run) {
                 for (const Bar& bar : Code39Bars(fields.value(3).mid(1).chopped(1)))
                     painter.drawRect(
                         QRectF(codeAt + QPointF(bar.x, bar.top), QSizeF(bar.width, bar.height)));
+                ++labels;
             }
         }
     }
-    report(run, sheets);
+    report(run, sheets, labels);
 }
 
 } // namespace

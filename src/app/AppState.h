@@ -31,7 +31,8 @@ struct AppState {
     qint16 ImportExhausted = 0;
     float ColumnPitch = 0;
     float RowPitch = 0;
-    float LabelCounter = 0;
+    // Whole numbers: a float stops counting at 2^24 labels.
+    qint64 LabelCounter = 0;
     std::array<QString, 61> ImportFields;
 };
 

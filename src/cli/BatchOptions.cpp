@@ -9,6 +9,8 @@
 namespace {
 
 constexpr double millimetresPerInch = 25.4;
+// "-i -": the run opens its import file by name, and the system names standard input so.
+const QString standardInput = QStringLiteral("/dev/stdin");
 
 // letter, legal, executive, a4, or a size such as 8.5x11in or 210x297mm.
 std::optional<QPageSize> paperNamed(const QString& name) {
@@ -67,7 +69,8 @@ QString BatchOptions::usage() {
         "Usage: pressfolio-print FORM.frm -o OUTPUT [-i IMPORT] [-n SHEETS|all] [--crop-marks]\n"
         "                        [--paper NAME|WxH(in|mm)] [--printer NAME] [--dpi N]\n"
         "  -o OUTPUT       .pdf (one file), .svg or .png (one file per page: OUTPUT-1.png ...)\n"
-        "  -i IMPORT       the import file that fills the design's placeholders\n"
+        "  -i IMPORT       the import file that fills the design's placeholders; - reads it\n"
+        "                  from standard input\n"
         "  -n SHEETS|all   sheets to print; all (the default with -i) prints until the import\n"
         "                  file runs out, otherwise 1\n"
         "  --crop-marks    print crop marks around the labels\n"
@@ -96,7 +99,7 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
         if (argument == u"-o") {
             options.outputFile = *value;
         } else if (argument == u"-i") {
-            options.importFile = *value;
+            options.importFile = *value == u"-" ? standardInput : *value;
         } else if (argument == u"-n") {
             if (*value != u"all" && !isWholeNumber(*value, 1, 1000000))
                 return QStringLiteral("-n takes a number of sheets or all, not \"%1\".")

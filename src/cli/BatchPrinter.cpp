@@ -68,7 +68,7 @@ BatchPrinter::ExitStatus BatchPrinter::run() {
         ConsoleRunView view(state, options_.importFile, options_.sheetCount, options_.cropMarks);
         outcome = PrintRun(design, view, prompts).run(*surface);
     }
-    if (outcome == PrintRun::Outcome::Refused)
+    if (outcome == PrintRun::Outcome::Refused || outcome == PrintRun::Outcome::Failed)
         return NotPrinted;
     if (!surface->error().isEmpty()) {
         ConsolePrompts::tell(surface->error());

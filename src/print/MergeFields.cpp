@@ -7,9 +7,6 @@
 namespace {
 
 constexpr int storedFields = 60;
-// Bounds that end the expansion of self-referring fields.
-constexpr int maxSubstitutions = 256;
-constexpr qsizetype maxExpandedLength = 32768;
 
 // Calls `visit` with each field of the record, left to right, and whether it opened with a quote.
 void forEachField(const QString& record,
@@ -74,24 +71,24 @@ bool lastFieldIsQuoted(const QString& record) {
 }
 
 QString ExpandFieldReferences(const QString& text, const ImportFieldArray& fields) {
-    QString expanded = text;
-    qsizetype from = 0;
-    for (int substitutions = 0; substitutions < maxSubstitutions;) {
-        const qsizetype open = expanded.indexOf(u'[', from);
-        const qsizetype close = open < 0 ? -1 : expanded.indexOf(u']', open + 1);
+    const QStringView source(text);
+    QString expanded;
+    qsizetype from = 0; // the first character of the template not yet copied or replaced
+    for (qsizetype open = source.indexOf(u'['); open >= 0; open = source.indexOf(u'[', open + 1)) {
+        const qsizetype close = source.indexOf(u']', open + 1);
         if (close < 0)
             break;
-        const auto number = fieldNumber(QStringView(expanded).mid(open + 1, close - open - 1));
-        if (!number) {
-            from = open + 1;
+        const auto number = fieldNumber(source.mid(open + 1, close - open - 1));
+        if (!number)
             continue;
-        }
         const QString field = *number < qsizetype(fields.size()) ? fields[*number] : QString();
-        if (expanded.size() - (close - open + 1) + field.size() > maxExpandedLength)
-            break;
-        expanded.replace(open, close - open + 1, field);
-        ++substitutions;
-        from = 0;
+        if (expanded.size() + (open - from) + field.size() > longestMergeText)
+            continue;
+        expanded += source.mid(from, open - from);
+        expanded += field;
+        from = close + 1;
+        open = close;
     }
+    expanded += source.mid(from);
     return expanded;
 }

@@ -4,7 +4,11 @@
 #include "print/MergeFields.h"
 
 MergeRecordReader::MergeRecordReader(QIODevice& device)
-    : lines_(device, TextLineReader::Encoding::Utf8IfValid) {}
+    : lines_(device, TextLineReader::Encoding::Utf8IfValid, longestMergeText) {}
+
+QString MergeRecordReader::error() const {
+    return error_.isEmpty() ? lines_.error() : error_;
+}
 
 const std::optional<QString>& MergeRecordReader::peekLine(size_t ahead) {
     while (lookahead_.size() <= ahead)
@@ -19,29 +23,47 @@ std::optional<QString> MergeRecordReader::nextLine() {
 }
 
 bool MergeRecordReader::atEnd() {
-    const std::optional<QString>& line = peekLine(0);
-    if (!line)
-        return true;
-    // An empty line is a record only when more of the file follows it: files written with a
-    // line end after their last record must not print one blank label more.
-    return line->isEmpty() && !peekLine(1);
-}
-
-bool MergeRecordReader::endsRecord(const QString& record, const QString& line) {
-    return !lastFieldIsQuoted(record) || line.endsWith(u'"');
+    if (!next_ && error_.isEmpty())
+        next_ = readRecord();
+    return !next_;
 }
 
 QString MergeRecordReader::ReadMergeRecord() {
     if (atEnd())
         return {};
-    QString record = nextLine().value_or(QString());
-    while (!endsRecord(record, record)) {
-        std::optional<QString> line = nextLine();
+    const QString record = std::move(*next_);
+    next_.reset();
+    return record;
+}
+
+std::optional<QString> MergeRecordReader::readRecord() {
+    const std::optional<QString>& first = peekLine(0);
+    // An empty line is a record only when more of the file follows it: files written with a
+    // line end after their last record must not print one blank label more.
+    if (!first || (first->isEmpty() && !peekLine(1)))
+        return std::nullopt;
+    QString record = *nextLine();
+    ++recordsRead_;
+    // Only a quoted last field runs on over lines. Each joined line is looked at once, so a
+    // record of many lines reads in linear time: a double quote and comma in it close the
+    // field, and the fields after them decide anew.
+    bool open = lastFieldIsQuoted(record) && !record.endsWith(u'"');
+    while (open) {
+        const std::optional<QString> line = nextLine();
+        if (!line && !lines_.error().isEmpty())
+            return std::nullopt; // never a record cut short
         if (!line)
             break;
-        record += QStringLiteral("\r\n") + *line;
-        if (endsRecord(record, *line))
-            break;
+        if (record.size() + 2 + line->size() > longestMergeText) {
+            error_ = QStringLiteral("record %1 is longer than %2 characters")
+                         .arg(recordsRead_)
+                         .arg(longestMergeText);
+            return std::nullopt;
+        }
+        record += QStringLiteral("\r\n");
+        record += *line;
+        const qsizetype closed = line->indexOf(u"\",");
+        open = (closed < 0 || lastFieldIsQuoted(line->mid(closed + 2))) && !line->endsWith(u'"');
     }
     return record;
 }

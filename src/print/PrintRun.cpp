@@ -16,7 +16,6 @@
 namespace {
 
 const QString asManyAsTheFileFills = QStringLiteral("...");
-const QString mostSheets = QStringLiteral("9999");
 // The printable area begins a quarter inch in from the paper's edges.
 constexpr float printableInset = 360;
 constexpr double cornerMark = 120;
@@ -66,7 +65,7 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
 
     LabelRenderer renderer(state_, surface, LabelRenderer::screenTwipsPerPixel());
     Outcome outcome = Outcome::Printed;
-    for (int sheet = 1; sheet <= sheets->count; ++sheet) {
+    for (qint64 sheet = 1; sheets->untilImportEnds || sheet <= sheets->count; ++sheet) {
         // A sheet is only begun while the import file has a record left for it.
         if (sheets->importing && records_->atEnd())
             state_.ImportExhausted = 1;
@@ -78,6 +77,8 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
             break;
         }
     }
+    if (sheets->importing && importFailed())
+        outcome = Outcome::Failed;
     finish(surface);
     format.TopMargin = topMargin;
     format.LeftMargin = leftMargin;
@@ -133,14 +134,10 @@ std::optional<PrintRun::Sheets> PrintRun::checkInputs(PrinterSurface& surface) {
             return std::nullopt;
         }
         records_ = std::make_unique<MergeRecordReader>(importFile_);
-        if (view_.sheetCountText() == asManyAsTheFileFills) {
-            view_.setSheetCountText(mostSheets);
-            count = mostSheets.toInt();
-        }
     }
     if (!fitsOrAccepted(surface))
         return std::nullopt;
-    return Sheets{*count, importing};
+    return Sheets{*count, importing, importing && countText == asManyAsTheFileFills};
 }
 
 bool PrintRun::fitsOrAccepted(PrinterSurface& surface) {
@@ -161,7 +158,7 @@ bool PrintRun::fitsOrAccepted(PrinterSurface& surface) {
     return width <= surface.paperWidth() || accepted(QStringLiteral("horizontal"));
 }
 
-bool PrintRun::printSheet(int sheet, bool importing, LabelRenderer& renderer,
+bool PrintRun::printSheet(qint64 sheet, bool importing, LabelRenderer& renderer,
                           PrinterSurface& surface) {
     // A bold line of blanks opens the page, so every sheet yields one.
     surface.FontBold = true;
@@ -180,7 +177,7 @@ bool PrintRun::printSheet(int sheet, bool importing, LabelRenderer& renderer,
     return state_.StopRequested == 0 && state_.ImportExhausted == 0;
 }
 
-bool PrintRun::labelBegun(int sheet, int r, bool importing) {
+bool PrintRun::labelBegun(qint64 sheet, int r, bool importing) {
     state_.LabelCounter += 1;
     if (importing) {
         if (records_->atEnd())
@@ -192,6 +189,16 @@ bool PrintRun::labelBegun(int sheet, int r, bool importing) {
     if (state_.StopRequested == 1 || state_.ImportExhausted == 1)
         return false;
     view_.showStatus(QStringLiteral("Now printing\r\nSheet %1\r\nLabel %2").arg(sheet).arg(r));
+    return true;
+}
+
+bool PrintRun::importFailed() {
+    const QString error = records_->error();
+    if (error.isEmpty())
+        return false;
+    prompts_.message(
+        QStringLiteral("%1 import file: %2. Printing stopped.").arg(importFile_.fileName(), error),
+        state_.AppTitle, Prompts::Icon::Exclamation);
     return true;
 }
 

@@ -22,6 +22,7 @@ public:
         Refused, // a check ended the run before anything was printed
         Printed, // every sheet asked for was printed
         Ended,   // the import file ran out or the user stopped
+        Failed,  // the import file could not be read to its end; the run said why
     };
 
     PrintRun(Design& design, PrintRunView& view, Prompts& prompts);
@@ -34,14 +35,17 @@ private:
     struct Sheets {
         int count = 0;
         bool importing = false;
+        // "...": as many sheets as the import file fills, however many that is.
+        bool untilImportEnds = false;
     };
 
     std::optional<Sheets> checkInputs(PrinterSurface& surface);
     std::optional<int> askSheetCount();
     bool designImports() const;
     bool fitsOrAccepted(PrinterSurface& surface);
-    bool printSheet(int sheet, bool importing, LabelRenderer& renderer, PrinterSurface& surface);
-    bool labelBegun(int sheet, int r, bool importing);
+    bool printSheet(qint64 sheet, bool importing, LabelRenderer& renderer, PrinterSurface& surface);
+    bool labelBegun(qint64 sheet, int r, bool importing);
+    bool importFailed();
     void drawLabel(int r, LabelRenderer& renderer);
     void drawCropMarks(const QPointF& origin, PrinterSurface& surface);
     void imagePass(int positions, LabelRenderer& renderer);

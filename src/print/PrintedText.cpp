@@ -50,5 +50,8 @@ int imageFieldNumber(const QString& fileName) {
     if (!fileName.startsWith(importMarker, Qt::CaseInsensitive))
         return -1;
     // "*Import*[" is nine characters; the number begins at the tenth.
-    return int(NumberRules::leadingNumber(QStringView(fileName).mid(importMarker.size() + 1)));
+    const double number =
+        NumberRules::leadingNumber(QStringView(fileName).mid(importMarker.size() + 1));
+    constexpr int noField = int(std::tuple_size_v<ImportFieldArray>);
+    return number >= 0 && number < noField ? int(number) : noField;
 }

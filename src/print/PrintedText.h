@@ -24,5 +24,6 @@ PrintedText rotatedPrintedText(const QString& caption, const ImportFieldArray& f
 
 // Whether a text holds the import marker, in any letter case.
 bool holdsImportMarker(const QString& text);
-// The field number of an image placeholder, or -1 when the file name is not one.
+// The field number of an image placeholder, or -1 when the file name is not one. A number
+// outside 0 to 60 gives 61, which names no field: the image prints nothing.
 int imageFieldNumber(const QString& fileName);

@@ -1,12 +1,18 @@
 // Serial number texts.
 #include "print/SerialNumber.h"
 
-#include <limits>
+#include <QtNumeric>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
+}
+
+bool isWholeNumber(QStringView digits) {
+    return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), isDigit);
 }
 
 // A start value that is a plain decimal number, with an optional sign and point.
@@ -27,47 +33,65 @@ bool isPlainNumber(QStringView text) {
     return digits > 0 && points <= 1;
 }
 
-QString numberPlusOffset(const QString& start, qint64 offset) {
-    const QString trimmed = start.trimmed();
-    if (!trimmed.contains(u'.')) {
-        bool ok = false;
-        const qlonglong value = trimmed.toLongLong(&ok);
-        if (ok && value <= std::numeric_limits<qlonglong>::max() - offset)
-            return QString::number(value + offset);
+// The decimal digits plus the offset, added digit by digit: any number of digits counts on
+// exactly. The sum keeps at least as many digits as the run, leading zeros included.
+QString digitsPlus(QStringView digits, quint64 offset) {
+    QString sum = digits.toString();
+    quint64 carry = offset;
+    for (qsizetype i = sum.size() - 1; i >= 0 && carry > 0; --i) {
+        const quint64 digit = quint64(sum[i].unicode() - u'0') + carry % 10;
+        carry = carry / 10 + digit / 10;
+        sum[i] = QChar(u'0' + char16_t(digit % 10));
     }
-    const double value = trimmed.toDouble() + double(offset);
-    return QString::number(value, 'g', 15);
+    for (; carry > 0; carry /= 10)
+        sum.prepend(QChar(u'0' + char16_t(carry % 10)));
+    return sum;
 }
 
-// The new digit run: the same width with its leading zeros when it begins with "0", otherwise
-// as long as it needs to be. Empty when the number cannot be formed.
-QString nextRun(const QString& run, qint64 offset) {
-    bool ok = false;
-    const qlonglong value = run.toLongLong(&ok);
-    if (!ok || value > std::numeric_limits<qlonglong>::max() - offset - 1'000'000'000'000LL)
-        return {};
-    if (!run.startsWith(u'0'))
-        return QString::number(value + offset);
-    return QString::number(1'000'000'000'000LL + value + offset).right(run.size());
+QString withoutLeadingZeros(const QString& digits) {
+    qsizetype zeros = 0;
+    while (zeros + 1 < digits.size() && digits[zeros] == u'0')
+        ++zeros;
+    return digits.mid(zeros);
+}
+
+QString numberPlusOffset(const QString& start, qint64 offset) {
+    QStringView number = QStringView(start).trimmed();
+    if (number.startsWith(u'+'))
+        number = number.mid(1);
+    if (isWholeNumber(number) && offset >= 0)
+        return withoutLeadingZeros(digitsPlus(number, quint64(offset)));
+    bool whole = false;
+    const qlonglong value = number.toLongLong(&whole);
+    qint64 sum = 0;
+    if (whole && !qAddOverflow<qint64>(value, offset, &sum))
+        return QString::number(sum);
+    // A number with a point, or a negative one too long for whole-number arithmetic.
+    const double approximate = number.toDouble() + double(offset);
+    return std::isfinite(approximate) ? QString::number(approximate, 'g', 15) : QString();
+}
+
+// The new digit run: the same width with its leading zeros when it begins with "0" (a number
+// that outgrows the width loses its leading digits), otherwise as long as it needs to be.
+QString nextRun(QStringView run, quint64 offset) {
+    const QString sum = digitsPlus(run, offset);
+    return run.startsWith(u'0') ? sum.right(run.size()) : sum;
 }
 
 } // namespace
 
 QString SerialNumberText(const QString& start, qint64 offset) {
-    if (offset < std::numeric_limits<qint16>::min() || offset > std::numeric_limits<qint16>::max())
-        return {};
     if (isPlainNumber(start))
         return numberPlusOffset(start, offset);
     qsizetype end = start.size();
     while (end > 0 && !isDigit(start[end - 1]))
         --end;
-    if (end == 0)
-        return {};
     qsizetype begin = end;
     while (begin > 0 && isDigit(start[begin - 1]))
         --begin;
-    const QString run = nextRun(start.mid(begin, end - begin), offset);
-    if (run.isEmpty())
+    // No digit to count on, or a place before the run's first label.
+    if (end == 0 || offset < 0)
         return {};
-    return start.left(begin) + run + start.mid(end);
+    return start.left(begin) +
+           nextRun(QStringView(start).mid(begin, end - begin), quint64(offset)) + start.mid(end);
 }

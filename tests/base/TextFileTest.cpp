@@ -1,23 +1,30 @@
+#include "PipeDevice.h"
 #include "base/TextFileWriter.h"
 #include "base/TextLineReader.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
+QStringList readAll(QIODevice& device, TextLineReader::Encoding encoding) {
+    TextLineReader reader(device, encoding);
+    QStringList lines;
+    while (auto line = reader.readLine())
+        lines << *line;
+    EXPECT_EQ(reader.error(), "");
+    return lines;
+}
+
 QStringList readAll(const QByteArray& bytes,
                     TextLineReader::Encoding encoding = TextLineReader::Encoding::Windows1252) {
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    TextLineReader reader(buffer, encoding);
-    QStringList lines;
-    while (auto line = reader.readLine())
-        lines << *line;
-    return lines;
+    return readAll(buffer, encoding);
 }
 
 } // namespace
@@ -36,17 +43,128 @@ TEST(TextLineReader, CrLfSplitAcrossReadChunksIsOneLineEnd) {
     big += "\r\nnext\r\n";
     const QStringList lines = readAll(big);
     ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QString(64 * 1024 - 1, 'x'));
     EXPECT_EQ(lines[1], "next");
+}
+
+TEST(TextLineReader, ReadsAPipeWholeWhereverItsReadsEnd) {
+    using Encoding = TextLineReader::Encoding;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Encoding encoding;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"every line end",
+         "one\r\ntwo\r\rthree\nfour\r\n",
+         Encoding::Windows1252,
+         {"one", "two", "", "three", "four"}},
+        {"Windows-1252",
+         "caf\xe9\r\n\x80 5\r",
+         Encoding::Windows1252,
+         {QString::fromUtf8("café"), QString::fromUtf8("€ 5")}},
+        {"UTF-8 sniffed",
+         "plain\r\ncaf\xc3\xa9\r\nna\xc3\xafve",
+         Encoding::Utf8IfValid,
+         {"plain", QString::fromUtf8("café"), QString::fromUtf8("naïve")}},
+        {"Windows-1252 sniffed",
+         "plain\r\nK\xf6ln\r\n",
+         Encoding::Utf8IfValid,
+         {"plain", QString::fromUtf8("Köln")}},
+        {"UTF-8 marked",
+         "\xEF\xBB\xBF\xe2\x82\xac\r\n",
+         Encoding::Windows1252,
+         {QString::fromUtf8("€")}},
+    };
+    for (const Case& c : cases) {
+        for (const qint64 piece : {1, 2, 3, 7}) {
+            SCOPED_TRACE(c.name + std::string(", reads of ") + std::to_string(piece));
+            PipeDevice pipe(c.bytes, piece);
+            EXPECT_EQ(readAll(pipe, c.encoding), c.expected);
+        }
+    }
 }
 
 TEST(TextLineReader, DecodesWindows1252AndUtf8) {
     EXPECT_EQ(readAll("caf\xe9 \x80\r\n"), QStringList{QString::fromUtf8("café €")});
-    EXPECT_EQ(readAll("\xEF\xBB\xBF" "caf\xc3\xa9\r\n"), QStringList{QString::fromUtf8("café")});
+    EXPECT_EQ(readAll("\xEF\xBB\xBF"
+                      "caf\xc3\xa9\r\n"),
+              QStringList{QString::fromUtf8("café")});
     // Valid UTF-8 without a mark is UTF-8 only where the reader is asked to detect it.
     EXPECT_EQ(readAll("caf\xc3\xa9", TextLineReader::Encoding::Utf8IfValid),
               QStringList{QString::fromUtf8("café")});
     EXPECT_EQ(readAll("caf\xe9", TextLineReader::Encoding::Utf8IfValid),
               QStringList{QString::fromUtf8("café")});
+}
+
+TEST(TextLineReader, DecodesUtf8LineByLine) {
+    using Encoding = TextLineReader::Encoding;
+    const QString mark(QChar(0xFEFF));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Encoding encoding;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"a mark starting the first non-ASCII line is a character",
+         "plain\r\n\xEF\xBB\xBF"
+         "caf\xc3\xa9\r\n",
+         Encoding::Utf8IfValid,
+         {"plain", mark + QString::fromUtf8("café")}},
+        {"a mark inside a marked file is a character",
+         "\xEF\xBB\xBF"
+         "a\r\n\xEF\xBB\xBF\xc3\xa9\r\n",
+         Encoding::Windows1252,
+         {"a", mark + QString::fromUtf8("é")}},
+        {"a sequence cut at a line end stays in its line",
+         "\xEF\xBB\xBF"
+         "ab\xc3\r\n\xa9"
+         "cd\r\n",
+         Encoding::Windows1252,
+         {QString::fromUtf8("abÃ"), QString::fromUtf8("©cd")}},
+        {"a line that is not UTF-8 reads as Windows-1252",
+         "\xEF\xBB\xBF"
+         "M\xc3\xbcller\r\nK\xf6ln\r\n",
+         Encoding::Windows1252,
+         {QString::fromUtf8("Müller"), QString::fromUtf8("Köln")}},
+        {"non-ASCII text far into the file is sniffed",
+         QByteArray(100 * 1024, 'a') + "\r\nM\xc3\xbcller\r\n",
+         Encoding::Utf8IfValid,
+         {QString(100 * 1024, 'a'), QString::fromUtf8("Müller")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readAll(c.bytes, c.encoding), c.expected);
+    }
+}
+
+TEST(TextLineReader, ReadsOneLongLineInLinearTime) {
+    const QByteArray line(16 * 1024 * 1024, 'x');
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList lines = readAll(line);
+    EXPECT_LT(timer.elapsed(), 2000) << "a quadratic reader takes many seconds";
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].size(), line.size());
+}
+
+TEST(TextLineReader, ALineLongerThanAllowedEndsTheReadingAtOnce) {
+    QElapsedTimer timer;
+    timer.start();
+    PipeDevice zeros("", 4096, QByteArray(1, '\0'));
+    TextLineReader reader(zeros, TextLineReader::Encoding::Utf8IfValid, 1024 * 1024);
+    EXPECT_EQ(reader.readLine(), std::nullopt);
+    EXPECT_EQ(reader.error(), "line 1 is longer than 1048576 bytes");
+    EXPECT_EQ(reader.readLine(), std::nullopt);
+    EXPECT_LT(timer.elapsed(), 1000);
+
+    PipeDevice lines("ok\r\n" + QByteArray(20, 'x') + "\r\n", 3);
+    TextLineReader bounded(lines, TextLineReader::Encoding::Windows1252, 19);
+    EXPECT_EQ(bounded.readLine(), "ok");
+    EXPECT_EQ(bounded.readLine(), std::nullopt);
+    EXPECT_EQ(bounded.error(), "line 2 is longer than 19 bytes");
 }
 
 TEST(TextFileWriter, ChoosesWindows1252UnlessACharacterDoesNotFit) {

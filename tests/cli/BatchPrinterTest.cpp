@@ -3,6 +3,7 @@
 #include "document/FormFileWriter.h"
 #include "formats/StandardFormats.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -16,7 +17,8 @@ struct Result {
     QString errors;
 };
 
-Result print(const QStringList& arguments) {
+// Runs the batch printer with `input` on its standard input, a pipe.
+Result print(const QStringList& arguments, const QByteArray& input = {}) {
     static const QTemporaryDir runtimeDir;
     QProcess process;
     // Keeps Qt's note about a missing runtime folder out of the messages under test.
@@ -24,7 +26,10 @@ Result print(const QStringList& arguments) {
     environment.insert("XDG_RUNTIME_DIR", runtimeDir.path());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(PRESSFOLIO_PRINT), arguments);
-    process.waitForFinished(60000);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        process.kill();
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
@@ -57,13 +62,24 @@ protected:
         return path;
     }
 
+    static QByteArray records(int count) {
+        QByteArray bytes;
+        for (int i = 1; i <= count; ++i)
+            bytes += QStringLiteral("\"Name %1\",\"CODE-%1\"\r\n").arg(i).toLatin1();
+        return bytes;
+    }
+
     QString writeRecords(int count) {
         const QString path = dir.filePath("import.txt");
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        for (int i = 1; i <= count; ++i)
-            file.write(QStringLiteral("\"Name %1\",\"CODE-%1\"\r\n").arg(i).toLatin1());
+        file.write(records(count));
         return path;
+    }
+
+    QByteArray contents(const QString& name) const {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QTemporaryDir dir;
@@ -145,6 +161,43 @@ TEST_F(BatchPrinterTest, MergesEveryRecordIntoPdfSvgAndPng) {
                               "--crop-marks", "-o", dir.filePath("sheet.png")});
     EXPECT_EQ(png.status, 0) << png.errors.toStdString();
     EXPECT_EQ(QImage(dir.filePath("sheet-1.png")).size(), QSize(425, 550));
+}
+
+TEST_F(BatchPrinterTest, AnImportFileFromStandardInputPrintsTheSameSheetsAsTheFile) {
+    add(ObjectKind::Text, "*Import*[1]");
+    add(ObjectKind::Text, "*Numbering* 1", 400);
+    const QStringList arguments{saveForm(), "--paper", "letter", "-o", dir.filePath("sheet.svg")};
+    ASSERT_EQ(print(arguments + QStringList{"-i", writeRecords(45)}).status, 0);
+    const QByteArray fromFile[] = {contents("sheet-1.svg"), contents("sheet-2.svg")};
+    ASSERT_TRUE(fromFile[1].contains(">45<"));
+    for (const QString standardInput : {"-", "/dev/stdin"}) {
+        SCOPED_TRACE(standardInput.toStdString());
+        for (const QString page : {"sheet-1.svg", "sheet-2.svg"})
+            QFile::remove(dir.filePath(page));
+        const Result result = print(arguments + QStringList{"-i", standardInput}, records(45));
+        EXPECT_EQ(result.status, 0) << result.errors.toStdString();
+        EXPECT_EQ(contents("sheet-1.svg"), fromFile[0]);
+        EXPECT_EQ(contents("sheet-2.svg"), fromFile[1]);
+        EXPECT_FALSE(QFile::exists(dir.filePath("sheet-3.svg")));
+    }
+}
+
+TEST_F(BatchPrinterTest, AnImportFileWithNoLineEndEndsTheRunAtOnceWithAMessage) {
+    add(ObjectKind::Text, "*Import*[1]");
+    const QString form = saveForm();
+    const QStringList cases[] = {{"-n", "1"}, {"-n", "all"}};
+    for (const QStringList& count : cases) {
+        SCOPED_TRACE(count.join(' ').toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        const Result result = print(QStringList{form, "--paper", "letter", "-i", "/dev/zero", "-o",
+                                                dir.filePath("zero.pdf")} +
+                                    count);
+        EXPECT_LT(timer.elapsed(), 3000);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.errors.trimmed().toStdString(),
+                  "/dev/zero import file: line 1 is longer than 1048576 bytes. Printing stopped.");
+    }
 }
 
 TEST_F(BatchPrinterTest, AFitWarningIsReportedAndTheRunGoesOn) {

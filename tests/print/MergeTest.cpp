@@ -1,22 +1,30 @@
+#include "PipeDevice.h"
+#include "StraddlingImportFile.h"
 #include "print/MergeFields.h"
 #include "print/MergeRecordReader.h"
 #include "print/PrintedText.h"
 #include "print/SerialNumber.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
+
+QStringList records(QIODevice& device) {
+    MergeRecordReader reader(device);
+    QStringList found;
+    while (!reader.atEnd())
+        found << reader.ReadMergeRecord();
+    EXPECT_EQ(reader.error(), "");
+    return found;
+}
 
 QStringList records(const QByteArray& bytes) {
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    MergeRecordReader reader(buffer);
-    QStringList found;
-    while (!reader.atEnd())
-        found << reader.ReadMergeRecord();
-    return found;
+    return records(buffer);
 }
 
 QStringList split(const QString& record) {
@@ -83,6 +91,63 @@ TEST(MergeRecordReader, ReadsWindows1252AndUtf8) {
               QStringList{QString::fromUtf8("\"€ 5\"")});
 }
 
+TEST(MergeRecordReader, RecordsWhoseLineEndsStraddleEveryReadAreReadOnceInOrder) {
+    const StraddlingImportFile file;
+    for (qsizetype boundary = 64 * 1024; boundary < file.bytes.size(); boundary += 64 * 1024)
+        ASSERT_EQ(file.bytes.mid(boundary - 1, 2), "\r\n") << boundary;
+    QStringList names;
+    for (const QString& record : records(file.bytes))
+        names << record.section(u'"', 1, 1);
+    EXPECT_EQ(names, file.names);
+}
+
+TEST(MergeRecordReader, ReadsAPipeWhole) {
+    PipeDevice pipe("\"M\xc3\xbcller\",\"K\xc3\xb6ln\"\r\n\"Jo\",\"Oslo\"\r\n", 5);
+    EXPECT_EQ(records(pipe),
+              (QStringList{QString::fromUtf8("\"Müller\",\"Köln\""), "\"Jo\",\"Oslo\""}));
+}
+
+TEST(MergeRecordReader, InputThatNeverEndsARecordEndsTheReadingAtOnceWithAReason) {
+    struct Case {
+        const char* name;
+        QByteArray once;
+        QByteArray forEver;
+        QStringList expected;
+        QString error;
+    };
+    const Case cases[] = {
+        {"no line end (/dev/zero)",
+         "",
+         QByteArray(1, '\0'),
+         {},
+         "line 1 is longer than 1048576 bytes"},
+        {"a record after good ones",
+         "\"a\"\r\n\"b\"\r\n",
+         QByteArray(1, '\0'),
+         {"\"a\"", "\"b\""},
+         "line 3 is longer than 1048576 bytes"},
+        {"a quoted field that never closes",
+         "\"a\"\r\n\"b\",\"open\r\n",
+         "more\r\n",
+         {"\"a\""},
+         "record 2 is longer than 1048576 characters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QElapsedTimer timer;
+        timer.start();
+        PipeDevice input(c.once, 4096, c.forEver);
+        MergeRecordReader reader(input);
+        QStringList found;
+        while (!reader.atEnd())
+            found << reader.ReadMergeRecord();
+        EXPECT_EQ(found, c.expected);
+        EXPECT_EQ(reader.error(), c.error);
+        EXPECT_EQ(reader.ReadMergeRecord(), "");
+        EXPECT_LT(timer.elapsed(), 1000);
+    }
+}
+
 TEST(SplitMergeRecord, SplitsQuotedAndPlainFields) {
     struct Case {
         QString record;
@@ -130,7 +195,6 @@ TEST(ExpandFieldReferences, ReplacesReferencesAndEndsForEveryInput) {
         {"[0]", ""},
         {"[59]", ""},
         {"[999999999999999999999]", ""},
-        {"[4]", "Ann"},         // substituted text is searched again
         {"[x] [1]", "[x] Ann"}, // a malformed reference stays as it stands
         {"] [1", "] [1"},
         {"[", "["},
@@ -140,11 +204,32 @@ TEST(ExpandFieldReferences, ReplacesReferencesAndEndsForEveryInput) {
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(ExpandFieldReferences(c.text, fields), c.expected);
     }
-    // A field that refers to itself stops after a bounded number of substitutions.
-    EXPECT_EQ(ExpandFieldReferences("[5]", fields), "[5]");
-    const QString runaway = ExpandFieldReferences("[6]", fields);
-    EXPECT_TRUE(runaway.startsWith("[6]"));
-    EXPECT_LE(runaway.size(), 32768);
+}
+
+TEST(ExpandFieldReferences, ImportedTextPrintsAsItStands) {
+    struct Case {
+        QStringList record;
+        QString text;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{"[2]", "Oslo"}, "[1]", "[2]"},
+        {{"[1]", "Oslo"}, "[1]\r\n[2]", "[1]\r\nOslo"},
+        {{"Ann", "", "Oslo", "[1]"}, "[4]", "[1]"},
+        {{"[5]", "", "", "", "[5]"}, "[5] [1]", "[5] [5]"},
+        {{"[2][2]", "x"}, "[1]", "[2][2]"},
+        {{"a [", "] b"}, "[1][2]", "a [] b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(ExpandFieldReferences(c.text, fieldsOf(c.record)), c.expected);
+    }
+}
+
+TEST(ExpandFieldReferences, AReferenceThatWouldMakeTheTextTooLongStaysAsItStands) {
+    const QString big(longestMergeText - 10, u'x');
+    const ImportFieldArray fields = fieldsOf({big, "short"});
+    EXPECT_EQ(ExpandFieldReferences("[1] [1] [2]", fields), big + " [1] short");
 }
 
 TEST(PrintedText, ImportPlaceholdersDropBlankLinesLeftByEmptyFields) {
@@ -161,8 +246,28 @@ TEST(PrintedText, ImportPlaceholdersDropBlankLinesLeftByEmptyFields) {
     const PrintedText plain = rotatedPrintedText("Plain", fields, 0);
     EXPECT_EQ(plain.text, "Plain");
     EXPECT_FALSE(plain.merged);
-    EXPECT_EQ(imageFieldNumber("*Import*[4]"), 4);
-    EXPECT_EQ(imageFieldNumber("/home/pic.png"), -1);
+}
+
+TEST(PrintedText, ImagePlaceholdersNameAFieldFrom0To60OrNone) {
+    constexpr int noField = 61;
+    struct Case {
+        QString fileName;
+        int field;
+    };
+    const Case cases[] = {
+        {"*Import*[4]", 4},
+        {"*IMPORT*[60]", 60},
+        {"*Import*[0]", 0},
+        {"*Import*[61]", noField},
+        {"*Import*[444444444444]", noField},
+        {"*Import*[-3]", noField},
+        {"*Import*[1e30]", noField},
+        {"/home/pic.png", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName.toStdString());
+        EXPECT_EQ(imageFieldNumber(c.fileName), c.field);
+    }
 }
 
 TEST(SerialNumberText, CountsTheLastRunOfDigits) {
@@ -193,7 +298,19 @@ TEST(SerialNumberText, CountsTheLastRunOfDigits) {
         {"-5", 2, "-3"},
         {"INV-007", 3, "INV-010"},
         {"100", 32767, "32867"},
-        {"100", 32768, ""},
+        {"100", 32768, "32868"},
+        {"A1", 299999, "A300000"},
+        {"AA0001XX", 39999, "AA0000XX"}, // the width stays, the leading digits go
+        {"9223372036854775807", 1, "9223372036854775808"},
+        {"99999999999999999999", 1, "100000000000000000000"},
+        {"X99999999999999999999", 1, "X100000000000000000000"},
+        {"X0999999999999999", 1, "X1000000000000000"},
+        {"X0000000000000001", 2, "X0000000000000003"},
+        {"-9223372036854775808", 5, "-9223372036854775803"},
+        {"-99999999999999999999", 1, "-1e+20"},
+        {"1.5", 9223372036854775807, "9.22337203685478e+18"},
+        {"100", 9223372036854775807, "9223372036854775907"},
+        {"A09", -1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.start + " + " + QString::number(c.offset)).toStdString());

@@ -1,10 +1,38 @@
 #include "RunFixture.h"
+#include "StraddlingImportFile.h"
 #include "print/PngSurface.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 
 namespace {
+
+// Checks runs too long to record call by call: every label prints its record and its serial
+// number, each the label's place in the run counted from 1.
+class PlaceCheckingSurface : public PrinterSurface {
+public:
+    PlaceCheckingSurface() : PrinterSurface(12240, 15840, 4.8) {}
+
+    qint64 labels() const { return texts_ / 2; }
+    qint64 misplaced = 0;
+
+protected:
+    void beginPage(int) override {}
+    void endPage(int) override {}
+    void endDocument() override {}
+    void drawLine(const QPointF&, const QPointF&, const QColor&) override {}
+    void drawBox(const QRectF&, const QColor&) override {}
+    void drawEllipse(const QRectF&, const QColor&) override {}
+    void drawText(const QPointF&, const QString& text) override {
+        const qint64 place = texts_++ / 2 + 1;
+        misplaced += text != QString::number(place);
+    }
+    void drawPainting(const QRectF&, const QString&, const Painting&) override {}
+
+private:
+    qint64 texts_ = 0;
+};
 
 // An import file of `count` records "Name n","City n".
 QString writeRecords(const QTemporaryDir& dir, int count, const QString& name = "import.txt") {
@@ -166,6 +194,63 @@ TEST_F(PrintRunTest, AsManySheetsAsTheFileFillsEndsWhenItRunsOut) {
     EXPECT_EQ(view.importFile, "");
     EXPECT_EQ(view.sheetCount, "1");
     EXPECT_EQ(state.ImportExhausted, 1);
+}
+
+TEST_F(PrintRunTest, EveryRecordPrintsOnceInOrderWhenLineEndsStraddleEveryRead) {
+    QTemporaryDir dir;
+    const StraddlingImportFile records;
+    QFile file(dir.filePath("straddling.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(records.bytes);
+    file.close();
+    view.importFile = file.fileName();
+    view.sheetCount = "...";
+    addText("*Import*[1]");
+    EXPECT_EQ(run(), PrintRun::Outcome::Ended);
+    EXPECT_EQ(surface.texts(), records.names);
+}
+
+TEST_F(PrintRunTest, AsManySheetsAsTheFileFillsPrintsEveryRecordNumberedToTheEnd) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("many.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    constexpr int records = 300000;
+    QByteArray bytes;
+    for (int i = 1; i <= records; ++i)
+        bytes += QByteArray::number(i) + "\r\n";
+    file.write(bytes);
+    file.close();
+    view.importFile = file.fileName();
+    view.sheetCount = "...";
+    addText("*Import*[1]");
+    addText("*Numbering* 1", 2000);
+    PlaceCheckingSurface checking;
+    EXPECT_EQ(PrintRun(design, view, prompts).run(checking), PrintRun::Outcome::Ended);
+    EXPECT_EQ(checking.pagesBegun(), records / 30);
+    EXPECT_EQ(checking.labels(), records);
+    EXPECT_EQ(checking.misplaced, 0);
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(PrintRunTest, AnImportFileThatNeverEndsALineStopsTheRunAtOnceWithAMessage) {
+    for (const QString count : {"1", "..."}) {
+        SCOPED_TRACE(count.toStdString());
+        view.importFile = "/dev/zero";
+        view.sheetCount = count;
+        design.clear();
+        addText("*Import*[1]");
+        prompts.shown.clear();
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(run(), PrintRun::Outcome::Failed);
+        EXPECT_LT(timer.elapsed(), 1000);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.shown[0].text, "/dev/zero import file: line 1 is longer than 1048576 "
+                                         "bytes. Printing stopped.");
+        EXPECT_EQ(prompts.shown[0].icon, Prompts::Icon::Exclamation);
+        EXPECT_TRUE(surface.texts().isEmpty());
+        EXPECT_EQ(view.sheetCount, "1");
+    }
 }
 
 TEST_F(PrintRunTest, RecordsEndingWithASheetFeedNoBlankSheet) {
