@@ -147,7 +147,8 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
     if (options.sheetCount == u"..." && options.importFile.isEmpty())
         return QStringLiteral("-n all needs an import file (-i).");
     if (options.output == Output::Png) {
-        if (std::optional<QString> refusal = PngSurface::overBudget(options.paper, options.dotsPerInch))
+        if (std::optional<QString> refusal =
+                PngSurface::overBudget(options.paper, options.dotsPerInch))
             return *refusal;
     }
     return options;

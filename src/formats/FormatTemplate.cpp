@@ -27,7 +27,7 @@ void readDefault(QIODevice& device, SheetFormat& format) {
         return [&field](const QString& line) {
             const double value = NumberRules::leadingNumber(line);
             // Checked before rounding, as no whole number holds 1e30.
-            if (!(std::abs(value) <= 32768))
+            if (!(std::abs(value) < 32769))
                 return;
             const qint64 rounded = NumberRules::roundHalfEven(value);
             if (rounded >= std::numeric_limits<qint16>::min() &&

@@ -14,8 +14,7 @@ constexpr double bleed = 1440;
 
 } // namespace
 
-LabelReach::LabelReach(const Design& design, const LabelRenderer& renderer)
-    : renderer_(renderer) {
+LabelReach::LabelReach(const Design& design, const LabelRenderer& renderer) : renderer_(renderer) {
     const AppState& state = design.state();
     // Crop marks outline the label.
     include(state.SheetFormat.LabelWidth, state.SheetFormat.LabelHeight);
@@ -28,8 +27,7 @@ LabelReach::LabelReach(const Design& design, const LabelRenderer& renderer)
         const double pen = std::abs(renderer.penTwips(line.BorderWidth));
         include(std::min(line.X1, line.X2) - pen, std::min(line.Y1, line.Y2) - pen);
     });
-    design.Textbox.forEach(
-        [&](qint16, const LabelPart& label) { include(label.Left, label.Top); });
+    design.Textbox.forEach([&](qint16, const LabelPart& label) { include(label.Left, label.Top); });
     // A merged rotated text is cut back to end before the next label.
     design.Rotextbox.forEach([&](qint16, const RotatedPart& rotated) {
         include(std::min({rotated.Left, rotated.Left + rotated.Width, state.ColumnPitch}),

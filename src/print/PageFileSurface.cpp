@@ -20,10 +20,9 @@ bool PageFileSurface::isPageFileName(const QString& path, const QString& fileNam
     // The name of page 1 with its number taken out.
     const QString first = QFileInfo(pageFileName(path, 1)).fileName();
     const qsizetype number = first.lastIndexOf(QLatin1String("-1")) + 1;
-    const QRegularExpression pageName(
-        QStringLiteral("^%1[1-9][0-9]*%2$")
-            .arg(QRegularExpression::escape(first.left(number)),
-                 QRegularExpression::escape(first.mid(number + 1))));
+    const QRegularExpression pageName(QStringLiteral("^%1[1-9][0-9]*%2$")
+                                          .arg(QRegularExpression::escape(first.left(number)),
+                                               QRegularExpression::escape(first.mid(number + 1))));
     return pageName.match(fileName).hasMatch();
 }
 

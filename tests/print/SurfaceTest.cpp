@@ -155,9 +155,9 @@ TEST(PrinterSurface, AFileThatCannotBeWrittenIsReportedInTheSystemsWords) {
         SCOPED_TRACE(backEnd.output);
         const auto surface = backEnd.make(QStringLiteral("/nonexistent-folder/") + backEnd.output);
         drawTwoPages(*surface);
-        EXPECT_EQ(surface->error().toStdString(),
-                  std::string("Cannot write /nonexistent-folder/") + backEnd.firstFile +
-                      ": No such file or directory");
+        EXPECT_EQ(surface->error().toStdString(), std::string("Cannot write /nonexistent-folder/") +
+                                                      backEnd.firstFile +
+                                                      ": No such file or directory");
     }
 }
 
@@ -168,9 +168,9 @@ TEST(PrinterSurface, AFullDeviceIsReportedInTheSystemsWords) {
         ASSERT_TRUE(QFile::link("/dev/full", dir.filePath(backEnd.firstFile)));
         const auto surface = backEnd.make(dir.filePath(backEnd.output));
         drawTwoPages(*surface);
-        EXPECT_EQ(surface->error().toStdString(), "Cannot write " +
-                                                      dir.filePath(backEnd.firstFile).toStdString() +
-                                                      ": No space left on device");
+        EXPECT_EQ(surface->error().toStdString(),
+                  "Cannot write " + dir.filePath(backEnd.firstFile).toStdString() +
+                      ": No space left on device");
         // Written through, never replaced by a file of its own.
         EXPECT_FALSE(QFileInfo("/dev/full").isFile());
     }
