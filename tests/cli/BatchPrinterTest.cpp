@@ -327,7 +327,9 @@ TEST_F(BatchPrinterTest, RunsThatWouldNeverEndAreRefusedOrEndAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Result result = print(c.arguments, 10000);
-        ASSERT_TRUE(result.ended);
+        EXPECT_TRUE(result.ended);
+        if (!result.ended)
+            continue;
         EXPECT_LT(result.milliseconds, 1000);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.errors.split('\n').first().toStdString(), c.message.toStdString());
