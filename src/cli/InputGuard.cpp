@@ -32,12 +32,12 @@ QStringList existingOutputs(const BatchOptions& options) {
         return {};
     if (options.output == BatchOptions::Output::Pdf)
         return {options.outputFile};
-    QStringList pages;
+    const QRegularExpression pageNames = PageFileSurface::pageFileNames(options.outputFile);
     const QDir folder = QFileInfo(options.outputFile).dir();
-    const QStringList names =
-        folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString& name : names)
-        if (PageFileSurface::isPageFileName(options.outputFile, name))
+    QStringList pages;
+    for (const QString& name :
+         folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (pageNames.match(name).hasMatch())
             pages << folder.filePath(name);
     return pages;
 }

@@ -2,7 +2,6 @@
 #include "print/PageFileSurface.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 PageFileSurface::PageFileSurface(const QString& path, const QPageSize& paper)
     : PainterSurface(paperTwips(paper).width(), paperTwips(paper).height(), officePixel),
@@ -16,14 +15,13 @@ QString PageFileSurface::pageFileName(const QString& path, int number) {
     return suffix.isEmpty() ? numbered : numbered + QLatin1Char('.') + suffix;
 }
 
-bool PageFileSurface::isPageFileName(const QString& path, const QString& fileName) {
+QRegularExpression PageFileSurface::pageFileNames(const QString& path) {
     // The name of page 1 with its number taken out.
     const QString first = QFileInfo(pageFileName(path, 1)).fileName();
     const qsizetype number = first.lastIndexOf(QLatin1String("-1")) + 1;
-    const QRegularExpression pageName(QStringLiteral("^%1[1-9][0-9]*%2$")
-                                          .arg(QRegularExpression::escape(first.left(number)),
-                                               QRegularExpression::escape(first.mid(number + 1))));
-    return pageName.match(fileName).hasMatch();
+    return QRegularExpression(QStringLiteral("^%1[1-9][0-9]*%2$")
+                                  .arg(QRegularExpression::escape(first.left(number)),
+                                       QRegularExpression::escape(first.mid(number + 1))));
 }
 
 void PageFileSurface::beginPage(int number) {

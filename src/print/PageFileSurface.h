@@ -6,14 +6,15 @@
 #include "base/OutputFile.h"
 #include "print/PainterSurface.h"
 
+#include <QRegularExpression>
 #include <memory>
 
 class PageFileSurface : public PainterSurface {
 public:
     // "labels.png" gives "labels-1.png", "labels-2.png" ...
     static QString pageFileName(const QString& path, int number);
-    // Whether a file of the output's folder, named `fileName`, is one that a page takes.
-    static bool isPageFileName(const QString& path, const QString& fileName);
+    // Matches the names, within the output's folder, that the pages take.
+    static QRegularExpression pageFileNames(const QString& path);
 
 protected:
     PageFileSurface(const QString& path, const QPageSize& paper);

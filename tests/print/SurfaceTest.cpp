@@ -122,6 +122,11 @@ TEST(PrinterSurface, SvgAndPngWriteOneFilePerPage) {
     EXPECT_TRUE(QFile::exists(dir.filePath("sheet-2.png")));
     EXPECT_EQ(PageFileSurface::pageFileName("/a/b.c/out", 3), "/a/b.c/out-3");
     EXPECT_EQ(PageFileSurface::pageFileName("x.tar.png", 1), "x.tar-1.png");
+    const QRegularExpression pages = PageFileSurface::pageFileNames("/a/x.tar.png");
+    for (const char* name : {"x.tar-1.png", "x.tar-12.png"})
+        EXPECT_TRUE(pages.match(name).hasMatch()) << name;
+    for (const char* name : {"x.tar-0.png", "x.tar-01.png", "x.tar-1.svg", "x-1.png", "x.tar.png"})
+        EXPECT_FALSE(pages.match(name).hasMatch()) << name;
 }
 
 namespace {
