@@ -1,7 +1,8 @@
 // Writes the system's text files in Windows-1252, falling back to UTF-8 so nothing is lost.
 #include "base/TextFileWriter.h"
 
-#include <QSaveFile>
+#include "base/OutputFile.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -18,20 +19,13 @@ QByteArray encode(const QString& text) {
 }
 
 bool save(const QString& path, const QString& text, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    OutputFile file(path);
     const QByteArray bytes = encode(text);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
 }
 
 } // namespace TextFileWriter

@@ -10,7 +10,7 @@ namespace TextFileWriter {
 // The bytes of a text whose lines already end in CR LF.
 QByteArray encode(const QString& text);
 
-// Writes the text through a save file, so a failed write leaves the old file whole. On failure
+// Writes the text whole or not at all, so a failed write leaves the old file whole. On failure
 // returns false and puts the reason in `error`.
 bool save(const QString& path, const QString& text, QString* error = nullptr);
 

@@ -1,6 +1,9 @@
 // Reading the batch printer's command line.
 #include "cli/BatchOptions.h"
 
+#include "print/PngSurface.h"
+#include "print/PrintRun.h"
+
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -19,8 +22,9 @@ std::optional<QPageSize> paperNamed(const QString& name) {
         return QPageSize(QPageSize::Letter);
     if (lower == u"legal")
         return QPageSize(QPageSize::Legal);
+    // Qt's Executive is 7.5 x 10 in; the Executive format is laid out for 7.25 x 10.5 in.
     if (lower == u"executive")
-        return QPageSize(QPageSize::Executive);
+        return QPageSize(QPageSize::ExecutiveStandard);
     if (lower == u"a4")
         return QPageSize(QPageSize::A4);
     static const QRegularExpression size(
@@ -101,7 +105,7 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
         } else if (argument == u"-i") {
             options.importFile = *value == u"-" ? standardInput : *value;
         } else if (argument == u"-n") {
-            if (*value != u"all" && !isWholeNumber(*value, 1, 1000000))
+            if (*value != u"all" && !isWholeNumber(*value, 1, PrintRun::sheetCountLimit))
                 return QStringLiteral("-n takes a number of sheets or all, not \"%1\".")
                     .arg(*value);
             options.sheetCount = *value == u"all" ? QStringLiteral("...") : *value;
@@ -145,5 +149,10 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
             options.importFile.isEmpty() ? QStringLiteral("1") : QStringLiteral("...");
     if (options.sheetCount == u"..." && options.importFile.isEmpty())
         return QStringLiteral("-n all needs an import file (-i).");
+    if (options.output == Output::Png) {
+        if (std::optional<QString> refusal =
+                PngSurface::overBudget(options.paper, options.dotsPerInch))
+            return *refusal;
+    }
     return options;
 }

@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "cli/ConsolePrompts.h"
 #include "cli/ConsoleRunView.h"
+#include "cli/InputGuard.h"
 #include "document/Design.h"
 #include "document/FormFileReader.h"
 #include "print/PdfSurface.h"
@@ -46,6 +47,10 @@ bool BatchPrinter::sendToPrinter(const QString& pdfPath) const {
 }
 
 BatchPrinter::ExitStatus BatchPrinter::run() {
+    if (const std::optional<QString> clash = InputGuard::overwrittenInput(options_)) {
+        ConsolePrompts::tell(*clash);
+        return UsageError;
+    }
     if (!QFileInfo(options_.formFile).isFile()) {
         ConsolePrompts::tell(options_.formFile + QStringLiteral(" form file not found"));
         return NotPrinted;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace FormatTemplate {
 
@@ -14,18 +15,24 @@ void readDefault(QIODevice& device, SheetFormat& format) {
     const auto flag = [](bool& field) {
         return [&field](const QString& line) { field = line == u"True"; };
     };
+    // A number that its field cannot hold leaves the field as it was.
     const auto length = [](float& field) {
         return [&field](const QString& line) {
-            const auto value = static_cast<float>(NumberRules::leadingNumber(line));
-            if (std::isfinite(value))
-                field = value;
+            const double value = NumberRules::leadingNumber(line);
+            if (std::abs(value) <= std::numeric_limits<float>::max())
+                field = static_cast<float>(value);
         };
     };
     const auto count = [](qint16& field) {
         return [&field](const QString& line) {
-            const qint64 value = NumberRules::roundHalfEven(NumberRules::leadingNumber(line));
-            if (value >= -32768 && value <= 32767)
-                field = static_cast<qint16>(value);
+            const double value = NumberRules::leadingNumber(line);
+            // Checked before rounding, as no whole number holds 1e30.
+            if (!(std::abs(value) < 32769))
+                return;
+            const qint64 rounded = NumberRules::roundHalfEven(value);
+            if (rounded >= std::numeric_limits<qint16>::min() &&
+                rounded <= std::numeric_limits<qint16>::max())
+                field = static_cast<qint16>(rounded);
         };
     };
     const std::function<void(const QString&)> lines[] = {

@@ -75,6 +75,10 @@ int LabelRenderer::penWidth(qint16 borderWidth) const {
     return int(NumberRules::wholeDivide(borderWidth * 20.0, screenTwipsPerPixel_).value_or(1));
 }
 
+double LabelRenderer::penTwips(qint16 borderWidth) const {
+    return penWidth(borderWidth) * surface_.pixelTwips();
+}
+
 void LabelRenderer::resetPen() {
     surface_.CurrentX = 0;
     surface_.CurrentY = 0;

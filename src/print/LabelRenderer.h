@@ -24,6 +24,9 @@ public:
 
     // The page point of the top left corner of label position r (1 to rows x columns).
     QPointF labelOrigin(int r) const;
+    const PrinterSurface& surface() const { return surface_; }
+    // The width in twips of the pen that a border of `borderWidth` screen pixels prints with.
+    double penTwips(qint16 borderWidth) const;
 
     void PrintShapeObject(const ShapePart& shape, int r);
     void PrintLineObject(const LinePart& line, int r);

@@ -15,20 +15,38 @@ QString PageFileSurface::pageFileName(const QString& path, int number) {
     return suffix.isEmpty() ? numbered : numbered + QLatin1Char('.') + suffix;
 }
 
+QRegularExpression PageFileSurface::pageFileNames(const QString& path) {
+    // The name of page 1 with its number taken out.
+    const QString first = QFileInfo(pageFileName(path, 1)).fileName();
+    const qsizetype number = first.lastIndexOf(QLatin1String("-1")) + 1;
+    return QRegularExpression(QStringLiteral("^%1[1-9][0-9]*%2$")
+                                  .arg(QRegularExpression::escape(first.left(number)),
+                                       QRegularExpression::escape(first.mid(number + 1))));
+}
+
 void PageFileSurface::beginPage(int number) {
     const QString fileName = pageFileName(path_, number);
-    if (!openPage(fileName)) {
+    page_ = std::make_unique<OutputFile>(fileName);
+    if (!page_->open(QIODevice::WriteOnly)) {
+        setWriteError(fileName, page_->errorString());
+        page_.reset();
+        return;
+    }
+    if (!openPage(fileName, *page_)) {
         setError(QStringLiteral("Cannot write %1.").arg(fileName));
+        page_.reset();
         return;
     }
     setPageTransform(pageDpi(), {officeMargin, officeMargin});
 }
 
 void PageFileSurface::endPage(int number) {
-    if (!painter().isActive())
+    if (!page_ || !painter().isActive())
         return;
     painter().end();
     const QString fileName = pageFileName(path_, number);
-    if (!savePage(fileName))
-        setError(QStringLiteral("Cannot write %1.").arg(fileName));
+    if (!savePage(*page_) || !page_->commit())
+        setWriteError(fileName, page_->errorString());
+    // A page not committed leaves no file behind.
+    page_.reset();
 }

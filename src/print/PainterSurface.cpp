@@ -30,6 +30,10 @@ QSizeF PainterSurface::paperTwips(const QPageSize& paper) {
     }
 }
 
+void PainterSurface::setWriteError(const QString& fileName, const QString& reason) {
+    setError(QStringLiteral("Cannot write %1: %2").arg(fileName, reason));
+}
+
 void PainterSurface::setPageTransform(double deviceDpi, const QPointF& printableOffset) {
     const double scale = deviceDpi / twipsPerInch;
     QTransform transform;

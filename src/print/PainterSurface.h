@@ -24,6 +24,8 @@ protected:
     PainterSurface(double paperWidth, double paperHeight, double pixelTwips);
 
     QPainter& painter() { return painter_; }
+    // Reports a file that could not be written, with the system's reason.
+    void setWriteError(const QString& fileName, const QString& reason);
     // Begins page `number` on a device that holds every page of the document (a PDF writer, a
     // printer); false when the device cannot be painted on.
     bool beginPagedPage(QPagedPaintDevice& device, int number);

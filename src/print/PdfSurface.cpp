@@ -18,15 +18,29 @@ PdfSurface::~PdfSurface() {
 
 void PdfSurface::beginPage(int number) {
     if (number == 1) {
-        writer_ = std::make_unique<QPdfWriter>(path_);
+        output_ = std::make_unique<OutputFile>(path_);
+        if (!output_->open(QIODevice::WriteOnly)) {
+            setWriteError(path_, output_->errorString());
+            return;
+        }
+        writer_ = std::make_unique<QPdfWriter>(output_.get());
         writer_->setCreator(QCoreApplication::applicationName());
         writer_->setPageSize(paper_);
         writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
         writer_->setResolution(pdfResolution);
     }
+    if (!writer_)
+        return;
     if (!beginPagedPage(*writer_, number)) {
         setError(QStringLiteral("Cannot write %1.").arg(path_));
         return;
     }
     setPageTransform(pdfResolution, {officeMargin, officeMargin});
+}
+
+void PdfSurface::endDocument() {
+    // The writer puts the document's tail into the file as its painter ends.
+    PainterSurface::endDocument();
+    if (output_ && error().isEmpty() && !output_->commit())
+        setWriteError(path_, output_->errorString());
 }

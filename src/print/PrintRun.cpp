@@ -4,6 +4,7 @@
 #include "app/Prompts.h"
 #include "base/NumberRules.h"
 #include "document/Design.h"
+#include "print/LabelReach.h"
 #include "print/LabelRenderer.h"
 #include "print/MergeFields.h"
 #include "print/PrintRunView.h"
@@ -85,14 +86,29 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
     return outcome;
 }
 
-std::optional<int> PrintRun::askSheetCount() {
+std::optional<double> PrintRun::askSheetCount() {
     const std::optional<QString> reply =
         prompts_.input(QStringLiteral("Enter number of sheets to be printed"), {});
     const double count = reply ? NumberRules::leadingNumber(*reply) : 0;
     if (count == 0)
         return std::nullopt;
     view_.setSheetCountText(NumberRules::singleText(count));
-    return int(count);
+    return count;
+}
+
+bool PrintRun::sheetFitsStock() {
+    const SheetFormat& format = state_.SheetFormat;
+    const int positions = format.RowCount * format.ColumnCount;
+    if (positions <= mostLabelPositions)
+        return true;
+    prompts_.message(QStringLiteral("A sheet of %1 rows and %2 columns holds %3 labels, more than "
+                                    "any label stock (at most %4).")
+                         .arg(format.RowCount)
+                         .arg(format.ColumnCount)
+                         .arg(positions)
+                         .arg(mostLabelPositions),
+                     state_.AppTitle, Prompts::Icon::Exclamation);
+    return false;
 }
 
 bool PrintRun::designImports() const {
@@ -109,10 +125,17 @@ bool PrintRun::designImports() const {
 }
 
 std::optional<PrintRun::Sheets> PrintRun::checkInputs(PrinterSurface& surface) {
+    if (!sheetFitsStock())
+        return std::nullopt;
     const QString countText = view_.sheetCountText();
-    std::optional<int> count = int(NumberRules::leadingNumber(countText));
+    std::optional<double> count = NumberRules::leadingNumber(countText);
     if (*count < 1 && countText != asManyAsTheFileFills && !(count = askSheetCount()))
         return std::nullopt;
+    if (!(*count <= sheetCountLimit)) {
+        prompts_.message(QStringLiteral("One run prints at most %1 sheets.").arg(sheetCountLimit),
+                         state_.AppTitle, Prompts::Icon::Exclamation);
+        return std::nullopt;
+    }
     const QString importPath = view_.importFileName();
     const bool importing = designImports();
     if (importing && importPath.trimmed().isEmpty()) {
@@ -137,7 +160,9 @@ std::optional<PrintRun::Sheets> PrintRun::checkInputs(PrinterSurface& surface) {
     }
     if (!fitsOrAccepted(surface))
         return std::nullopt;
-    return Sheets{*count, importing, importing && countText == asManyAsTheFileFills};
+    // A count below one prints no sheet.
+    return Sheets{int(std::max(0.0, *count)), importing,
+                  importing && countText == asManyAsTheFileFills};
 }
 
 bool PrintRun::fitsOrAccepted(PrinterSurface& surface) {
@@ -165,14 +190,18 @@ bool PrintRun::printSheet(qint64 sheet, bool importing, LabelRenderer& renderer,
     surface.printLine(QStringLiteral("     "));
     surface.FontBold = false;
     const int positions = state_.SheetFormat.RowCount * state_.SheetFormat.ColumnCount;
+    const LabelReach reach(design_, renderer);
     for (int r = 1; r <= positions; ++r) {
         if (!labelBegun(sheet, r, importing))
             break;
+        // A position off the paper still takes its record, but costs no drawing.
+        if (!reach.reachesPaper(r))
+            continue;
         if (state_.SheetFormat.CropMarks == 1)
             drawCropMarks(renderer.labelOrigin(r), surface);
         drawLabel(r, renderer);
     }
-    imagePass(positions, renderer);
+    imagePass(positions, reach, renderer);
     surface.newPage();
     return state_.StopRequested == 0 && state_.ImportExhausted == 0;
 }
@@ -231,7 +260,7 @@ void PrintRun::drawLabel(int r, LabelRenderer& renderer) {
         [&](qint16, const RotatedPart& rotated) { renderer.PrintRotatedTextObject(rotated, r); });
 }
 
-void PrintRun::imagePass(int positions, LabelRenderer& renderer) {
+void PrintRun::imagePass(int positions, const LabelReach& reach, LabelRenderer& renderer) {
     // Placeholders take their file from the record read last, once for the whole sheet.
     std::vector<std::pair<const ImagePart*, ImageControl>> images;
     design_.Graphicsbox.forEach([&](qint16, const ImagePart& part) {
@@ -247,9 +276,12 @@ void PrintRun::imagePass(int positions, LabelRenderer& renderer) {
             merged.setPicture(state_.ImportFields[field]);
         images.emplace_back(&part, merged);
     });
-    for (int r = 1; r <= positions; ++r)
+    for (int r = 1; r <= positions; ++r) {
+        if (!reach.reachesPaper(r))
+            continue;
         for (const auto& [part, image] : images)
             renderer.PrintImageObject(*part, image, r);
+    }
 }
 
 void PrintRun::finish(PrinterSurface& surface) {

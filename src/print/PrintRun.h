@@ -10,6 +10,7 @@
 #include <optional>
 
 class Design;
+class LabelReach;
 class LabelRenderer;
 class PrintRunView;
 class PrinterSurface;
@@ -24,6 +25,11 @@ public:
         Ended,   // the import file ran out or the user stopped
         Failed,  // the import file could not be read to its end; the run said why
     };
+
+    // More label positions than this on one sheet are more than any label stock holds.
+    static constexpr int mostLabelPositions = 10000;
+    // The most sheets one run prints when a number of sheets is given.
+    static constexpr int sheetCountLimit = 1000000;
 
     PrintRun(Design& design, PrintRunView& view, Prompts& prompts);
     ~PrintRun();
@@ -40,7 +46,8 @@ private:
     };
 
     std::optional<Sheets> checkInputs(PrinterSurface& surface);
-    std::optional<int> askSheetCount();
+    std::optional<double> askSheetCount();
+    bool sheetFitsStock();
     bool designImports() const;
     bool fitsOrAccepted(PrinterSurface& surface);
     bool printSheet(qint64 sheet, bool importing, LabelRenderer& renderer, PrinterSurface& surface);
@@ -48,7 +55,7 @@ private:
     bool importFailed();
     void drawLabel(int r, LabelRenderer& renderer);
     void drawCropMarks(const QPointF& origin, PrinterSurface& surface);
-    void imagePass(int positions, LabelRenderer& renderer);
+    void imagePass(int positions, const LabelReach& reach, LabelRenderer& renderer);
     void finish(PrinterSurface& surface);
 
     Design& design_;

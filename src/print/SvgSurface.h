@@ -12,8 +12,8 @@ public:
     ~SvgSurface() override;
 
 protected:
-    bool openPage(const QString& fileName) override;
-    bool savePage(const QString& fileName) override;
+    bool openPage(const QString& fileName, QIODevice& file) override;
+    bool savePage(QIODevice& file) override;
     double pageDpi() const override;
 
 private:

@@ -2,23 +2,32 @@
 #include "document/Design.h"
 #include "document/FormFileWriter.h"
 #include "formats/StandardFormats.h"
+#include "print/PageFileSurface.h"
 
+#include "FullFilesystem.h"
+
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
 struct Result {
     int status = -1;
     QString errors;
+    // From start to end of the run; a run stopped at its time limit counts as not ended.
+    qint64 milliseconds = 0;
+    bool ended = false;
 };
 
 // Runs the batch printer with `input` on its standard input, a pipe.
-Result print(const QStringList& arguments, const QByteArray& input = {}) {
+Result print(const QStringList& arguments, const QByteArray& input = {},
+             int timeLimitMs = 60000) {
     static const QTemporaryDir runtimeDir;
     QProcess process;
     // Keeps Qt's note about a missing runtime folder out of the messages under test.
@@ -26,11 +35,30 @@ Result print(const QStringList& arguments, const QByteArray& input = {}) {
     environment.insert("XDG_RUNTIME_DIR", runtimeDir.path());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(PRESSFOLIO_PRINT), arguments);
+    process.waitForStarted();
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
+    QElapsedTimer timer;
+    timer.start();
+    const bool ended = process.waitForFinished(timeLimitMs);
+    const qint64 milliseconds = timer.elapsed();
+    if (!ended) {
         process.kill();
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+        process.waitForFinished();
+    }
+    return {ended ? process.exitCode() : -1, QString::fromLocal8Bit(process.readAllStandardError()),
+            milliseconds, ended};
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The files of a folder, sorted.
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 int pdfPages(const QString& path) {
@@ -56,8 +84,8 @@ protected:
         return label;
     }
 
-    QString saveForm() {
-        const QString path = dir.filePath("labels.frm");
+    QString saveForm(const QString& name = "labels.frm") {
+        const QString path = dir.filePath(name);
         EXPECT_TRUE(FormFileWriter::save(path, design));
         return path;
     }
@@ -226,4 +254,154 @@ TEST_F(BatchPrinterTest, MergedBarCodesScanBack) {
     QStringList scanned = QString::fromUtf8(scan.readAllStandardOutput()).trimmed().split('\n');
     scanned.sort();
     EXPECT_EQ(scanned, (QStringList{"CODE-1", "CODE-2", "CODE-3"}));
+}
+
+TEST_F(BatchPrinterTest, OutputsThatAreInputsAreRefusedBeforeAnythingIsWritten) {
+    add(ObjectKind::Text, "*Import*[1]");
+    const QString form = saveForm();
+    const QString records = writeRecords(3);
+    const QString formNamedPdf = saveForm("labels.pdf");
+    ASSERT_TRUE(QFile::link(form, dir.filePath("link.pdf")));
+    ASSERT_TRUE(QFile::link(records, dir.filePath("sheet-1.png")));
+    ASSERT_EQ(::link(QFile::encodeName(records).constData(),
+                     QFile::encodeName(dir.filePath("records.pdf")).constData()),
+              0);
+    ASSERT_EQ(::link(QFile::encodeName(form).constData(),
+                     QFile::encodeName(dir.filePath("sheet-12.svg")).constData()),
+              0);
+    struct Case {
+        const char* name;
+        QString input;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {"the output is the form file",
+         formNamedPdf,
+         {formNamedPdf, "-i", records, "-o", formNamedPdf}},
+        {"a symbolic link to the form file",
+         form,
+         {form, "-i", records, "-o", dir.filePath("link.pdf")}},
+        {"a hard link to the import file",
+         records,
+         {form, "-i", records, "-o", dir.filePath("records.pdf")}},
+        {"the first page file links to the import file",
+         records,
+         {form, "-i", records, "-o", dir.filePath("sheet.png")}},
+        {"a later page file is the form file",
+         form,
+         {form, "-i", records, "-o", dir.filePath("sheet.svg")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = contentsOf(c.input);
+        const QStringList filesBefore = filesIn(dir.path());
+        const Result result = print(c.arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(result.errors.contains("it would be overwritten"))
+            << result.errors.toStdString();
+        EXPECT_EQ(contentsOf(c.input), before);
+        EXPECT_EQ(filesIn(dir.path()), filesBefore);
+    }
+}
+
+TEST_F(BatchPrinterTest, AFullDeviceExitsWithOneInTheSystemsWords) {
+    add(ObjectKind::Text, "Static");
+    const QString form = saveForm();
+    const struct {
+        const char* output;
+        const char* firstFile;
+    } cases[] = {{"full.pdf", "full.pdf"}, {"full.svg", "full-1.svg"}, {"full.png", "full-1.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        ASSERT_TRUE(QFile::link("/dev/full", dir.filePath(c.firstFile)));
+        const Result result = print({form, "--dpi", "50", "-o", dir.filePath(c.output)});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(result.errors.contains("No space left on device"))
+            << result.errors.toStdString();
+        EXPECT_FALSE(QFileInfo("/dev/full").isFile());
+    }
+}
+
+TEST_F(BatchPrinterTest, AFullDiskKeepsTheOldOutputAndLeavesNoNewFile) {
+    const FullFilesystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
+    add(ObjectKind::Text, "Static");
+    const QString form = saveForm();
+    ASSERT_TRUE(disk.put("old.pdf", "the old output"));
+    disk.fill();
+    const QStringList filesBefore = filesIn(disk.path());
+    for (const char* output : {"old.pdf", "new.pdf", "new.svg", "new.png"}) {
+        SCOPED_TRACE(output);
+        const Result result = print({form, "--dpi", "50", "-o", disk.filePath(output)});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(result.errors.contains("No space left on device"))
+            << result.errors.toStdString();
+        EXPECT_EQ(contentsOf(disk.filePath("old.pdf")), "the old output");
+        EXPECT_EQ(filesIn(disk.path()), filesBefore);
+    }
+}
+
+TEST_F(BatchPrinterTest, RunsThatWouldNeverEndAreRefusedOrEndAtOnce) {
+    add(ObjectKind::Text, "Static");
+    const QString plain = saveForm();
+    const QString fifo = dir.filePath("pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ImagePart& image = *design.Graphicsbox.at(design.createObject(ObjectKind::Image)->index);
+    image.Tag = fifo;
+    const QString formWithFifo = saveForm("fifo.frm");
+    design.Graphicsbox.clear();
+    state.SheetFormat.RowCount = 32767;
+    state.SheetFormat.ColumnCount = 32767;
+    const QString hugeSheet = saveForm("huge.frm");
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        int status;
+        QString message;
+    };
+    const Case cases[] = {
+        {"an image that names a FIFO",
+         {formWithFifo, "--paper", "letter", "-o", dir.filePath("fifo.pdf")},
+         0,
+         ""},
+        {"a sheet of a billion labels",
+         {hugeSheet, "-o", dir.filePath("huge.pdf")},
+         1,
+         "A sheet of 32767 rows and 32767 columns holds 1073676289 labels, more than any label "
+         "stock (at most 10000)."},
+        {"a PNG page of 72000 x 72000 pixels",
+         {plain, "--paper", "60x60in", "--dpi", "1200", "-o", dir.filePath("big.png")},
+         2,
+         "A PNG page of 72000 x 72000 pixels is over the limit of 400 megapixels; choose a lower "
+         "resolution or smaller paper."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result result = print(c.arguments, {}, 10000);
+        EXPECT_TRUE(result.ended);
+        if (!result.ended)
+            continue;
+        EXPECT_LT(result.milliseconds, 1000);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.errors.split('\n').first().toStdString(), c.message.toStdString());
+    }
+}
+
+TEST_F(BatchPrinterTest, PaperNamesGiveTheirSheets) {
+    add(ObjectKind::Text, "Static");
+    const QString form = saveForm();
+    const struct {
+        const char* paper;
+        QSize pixels; // at 20 dots an inch
+    } cases[] = {
+        {"letter", {170, 220}}, {"legal", {170, 280}}, {"executive", {145, 210}},
+        {"a4", {166, 234}},     {"4x6in", {80, 120}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paper);
+        const QString output = dir.filePath(QStringLiteral("%1.png").arg(c.paper));
+        ASSERT_EQ(print({form, "--paper", c.paper, "--dpi", "20", "-o", output}).status, 0);
+        EXPECT_EQ(QImage(PageFileSurface::pageFileName(output, 1)).size(), c.pixels);
+    }
 }

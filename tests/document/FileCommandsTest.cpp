@@ -1,6 +1,7 @@
 // The File commands through the real Form Editor with scripted prompts, and the canvas showing
 // what a form file holds.
 #include "DesignerFixture.h"
+#include "FullFilesystem.h"
 #include "document/Design.h"
 #include "editor/Canvas.h"
 
@@ -180,6 +181,33 @@ TEST_F(FileCommandsTest, FailedSaveSaysWhyAndKeepsChanges) {
     EXPECT_EQ(appState().ChangesPending, 1);
     EXPECT_TRUE(design.DesignFileName.isEmpty());
     EXPECT_EQ(editor->windowTitle(), "Form Editor");
+}
+
+TEST_F(FileCommandsTest, AFailedSaveOntoTheSameFileKeepsItWholeAndSaysWhy) {
+    const FullFilesystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
+    const QString path = disk.filePath("hello.frm");
+    ASSERT_TRUE(disk.put("hello.frm", contents(QStringLiteral(TEST_DATA_DIR "/hello.frm"))));
+    disk.fill();
+    const QByteArray before = contents(path);
+    openFile(path);
+    const QString caption = editor->windowTitle();
+    for (const char* command : {"mnuSave", "savemenu"}) {
+        SCOPED_TRACE(command);
+        edit();
+        prompts.answerFile(path);
+        prompts.answer(Prompts::Answer::Ok); // Save As: OK to overwrite
+        prompts.shown.clear();
+        find(command)->trigger();
+        ASSERT_FALSE(prompts.shown.empty());
+        EXPECT_EQ(prompts.shown.back().text, "No space left on device");
+        EXPECT_EQ(prompts.shown.back().icon, Prompts::Icon::Exclamation);
+        EXPECT_EQ(contents(path), before);
+        EXPECT_EQ(appState().ChangesPending, 1);
+        EXPECT_EQ(design.DesignFileName, path);
+        EXPECT_EQ(editor->windowTitle(), caption);
+    }
 }
 
 TEST_F(FileCommandsTest, CanvasShowsWhatTheFileHolds) {

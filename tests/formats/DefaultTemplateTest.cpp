@@ -62,6 +62,28 @@ TEST(DefaultTemplate, BadFilesReadWithoutStopping) {
     EXPECT_EQ(huge.RowCount, 7);
 }
 
+TEST(DefaultTemplate, NumbersTheirFieldsCannotHoldLeaveThemAsTheyWere) {
+    const struct {
+        const char* rows;
+        qint16 rowCount;
+        const char* left;
+        float leftMargin;
+    } cases[] = {
+        {"1e30", 7, "1e300", 7},       {"-1e30", 7, "-1e300", 7},
+        {"32767.5", 7, "3e38", 3e38f}, {"-32768.5", -32768, "-3e38", -3e38f},
+        {"32767", 32767, "1e-300", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const SheetFormat f = readFrom(QByteArray("True\r\nFalse\r\n") + c.left +
+                                           "\r\n1\r\n1\r\n1\r\n" + c.rows + "\r\n2\r\n",
+                                       marked());
+        EXPECT_EQ(f.RowCount, c.rowCount);
+        EXPECT_EQ(f.LeftMargin, c.leftMargin);
+        EXPECT_EQ(f.ColumnCount, 2);
+    }
+}
+
 namespace {
 class StartUp : public DesignerFixture {};
 } // namespace

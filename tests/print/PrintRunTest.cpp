@@ -144,6 +144,97 @@ TEST_F(PrintRunTest, ChecksThatRefuseTheRunPrintNothing) {
     }
 }
 
+TEST_F(PrintRunTest, SheetsBeyondAnyStockAndCountsBeyondAnyRunAreRefused) {
+    const QString tooManyLabels =
+        "A sheet of %1 rows and %2 columns holds %3 labels, more than any label stock (at most "
+        "10000).";
+    const QString tooManySheets = "One run prints at most 1000000 sheets.";
+    struct Case {
+        const char* name;
+        qint16 rows;
+        qint16 columns;
+        QString count;
+        QString reply;
+        QString message;
+    };
+    const Case cases[] = {
+        {"a billion labels a sheet", 32767, 32767, "1", "",
+         tooManyLabels.arg(32767).arg(32767).arg(1073676289)},
+        {"one row more than the largest sheet", 101, 100, "1", "",
+         tooManyLabels.arg(101).arg(100).arg(10100)},
+        {"an answer of 99999999999 sheets", 10, 3, "0", "99999999999", tooManySheets},
+        {"an answer of 1e300 sheets", 10, 3, "", "1e300", tooManySheets},
+        {"one sheet more than a run prints", 10, 3, "0", "1000001", tooManySheets},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        design.clear();
+        addText("X");
+        state.SheetFormat.RowCount = c.rows;
+        state.SheetFormat.ColumnCount = c.columns;
+        view.sheetCount = c.count;
+        if (!c.reply.isEmpty())
+            prompts.answerInput(c.reply);
+        prompts.shown.clear();
+        EXPECT_EQ(run(), PrintRun::Outcome::Refused);
+        ASSERT_FALSE(prompts.shown.empty());
+        EXPECT_EQ(prompts.shown.back().text, c.message);
+        EXPECT_EQ(prompts.shown.back().icon, Prompts::Icon::Exclamation);
+        EXPECT_TRUE(surface.calls.empty());
+        EXPECT_EQ(surface.pagesBegun(), 0);
+    }
+}
+
+TEST_F(PrintRunTest, TheLargestSheetPrintsAndACountBelowOnePrintsNone) {
+    state.SheetFormat.RowCount = 100;
+    state.SheetFormat.ColumnCount = 100;
+    addText("X");
+    prompts.answer(Prompts::Answer::Ok); // labels may not fit (vertical)
+    prompts.answer(Prompts::Answer::Ok); // nor across
+    EXPECT_EQ(run(), PrintRun::Outcome::Printed);
+    EXPECT_EQ(surface.pagesBegun(), 1);
+    EXPECT_EQ(state.LabelCounter, 10000);
+    RecordingSurface second;
+    view.sheetCount = "0";
+    prompts.answerInput("-99999999999");
+    PrintRun(design, view, prompts).run(second);
+    EXPECT_EQ(second.pagesBegun(), 0);
+}
+
+TEST_F(PrintRunTest, PositionsOffThePaperTakeTheirRecordsButCostNoDrawing) {
+    QTemporaryDir dir;
+    // Thirty rows of one-inch labels from a quarter inch down: rows 13 to 30 lie below the
+    // letter paper's end, whatever leans an inch out of its box.
+    state.SheetFormat.RowCount = 30;
+    view.importFile = writeRecords(dir, 180);
+    view.sheetCount = "2";
+    view.cropMarks = true;
+    addText("*Import*[1]");
+    design.Graphicsbox.createAt(1)->setPicture(writeImage(dir));
+    prompts.answer(Prompts::Answer::Ok); // labels may not fit (vertical)
+    EXPECT_EQ(run(), PrintRun::Outcome::Printed);
+    ASSERT_EQ(surface.pagesBegun(), 2);
+    // Rows 1 to 12 are drawn; the texts of row 12 lie in the last half inch of the paper.
+    EXPECT_EQ(textsOnPage(1).size(), 33);
+    EXPECT_EQ(textsOnPage(1).last(), "Name 33");
+    EXPECT_EQ(textsOnPage(2).first(), "Name 91") << "every position took its record";
+    EXPECT_EQ(surface.callsOf("line").size(), 2u * 36 * 10);
+    EXPECT_EQ(surface.callsOf("paint").size(), 2u * 36);
+    EXPECT_EQ(state.LabelCounter, 180);
+}
+
+TEST_F(PrintRunTest, AnObjectOutsideItsLabelPrintsWhereverItLandsOnThePaper) {
+    state.SheetFormat.RowCount = 30;
+    addText("Far", 0, -14400);
+    prompts.answer(Prompts::Answer::Ok); // labels may not fit (vertical)
+    run();
+    int farOnPaper = 0;
+    for (const auto& call : surface.callsOf("text"))
+        farOnPaper += call.text == "Far" && call.rect.top() < surface.paperHeight();
+    // Label rows whose origin lies above 15840 + 14400 twips: 360 + k x 1440 < 30240.
+    EXPECT_EQ(farOnPaper, 21 * 3);
+}
+
 TEST_F(PrintRunTest, AnEmptySheetCountAsksForOne) {
     addText("X");
     view.sheetCount = "";

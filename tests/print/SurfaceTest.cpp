@@ -6,9 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -119,11 +122,76 @@ TEST(PrinterSurface, SvgAndPngWriteOneFilePerPage) {
     EXPECT_TRUE(QFile::exists(dir.filePath("sheet-2.png")));
     EXPECT_EQ(PageFileSurface::pageFileName("/a/b.c/out", 3), "/a/b.c/out-3");
     EXPECT_EQ(PageFileSurface::pageFileName("x.tar.png", 1), "x.tar-1.png");
+    const QRegularExpression pages = PageFileSurface::pageFileNames("/a/x.tar.png");
+    for (const char* name : {"x.tar-1.png", "x.tar-12.png"})
+        EXPECT_TRUE(pages.match(name).hasMatch()) << name;
+    for (const char* name : {"x.tar-0.png", "x.tar-01.png", "x.tar-1.svg", "x-1.png", "x.tar.png"})
+        EXPECT_FALSE(pages.match(name).hasMatch()) << name;
 }
 
-TEST(PrinterSurface, AFileThatCannotBeWrittenIsReported) {
-    PdfSurface surface("/nonexistent-folder/out.pdf", QPageSize(QPageSize::Letter));
-    surface.printLine("x");
-    surface.endDoc();
-    EXPECT_EQ(surface.error(), "Cannot write /nonexistent-folder/out.pdf.");
+namespace {
+
+// A file back end writing to `path`, and the file its first page goes to.
+struct FileBackEnd {
+    const char* output;
+    const char* firstFile;
+    std::function<std::unique_ptr<PrinterSurface>(const QString&)> make;
+};
+
+const FileBackEnd fileBackEnds[] = {
+    {"out.pdf", "out.pdf",
+     [](const QString& path) {
+         return std::make_unique<PdfSurface>(path, QPageSize(QPageSize::Letter));
+     }},
+    {"out.svg", "out-1.svg",
+     [](const QString& path) {
+         return std::make_unique<SvgSurface>(path, QPageSize(QPageSize::Letter));
+     }},
+    {"out.png", "out-1.png",
+     [](const QString& path) {
+         return std::make_unique<PngSurface>(path, QPageSize(QPageSize::Letter), 50);
+     }},
+};
+
+} // namespace
+
+TEST(PrinterSurface, AFileThatCannotBeWrittenIsReportedInTheSystemsWords) {
+    for (const FileBackEnd& backEnd : fileBackEnds) {
+        SCOPED_TRACE(backEnd.output);
+        const auto surface = backEnd.make(QStringLiteral("/nonexistent-folder/") + backEnd.output);
+        drawTwoPages(*surface);
+        EXPECT_EQ(surface->error().toStdString(), std::string("Cannot write /nonexistent-folder/") +
+                                                      backEnd.firstFile +
+                                                      ": No such file or directory");
+    }
+}
+
+TEST(PrinterSurface, AFullDeviceIsReportedInTheSystemsWords) {
+    for (const FileBackEnd& backEnd : fileBackEnds) {
+        SCOPED_TRACE(backEnd.output);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QFile::link("/dev/full", dir.filePath(backEnd.firstFile)));
+        const auto surface = backEnd.make(dir.filePath(backEnd.output));
+        drawTwoPages(*surface);
+        EXPECT_EQ(surface->error().toStdString(),
+                  "Cannot write " + dir.filePath(backEnd.firstFile).toStdString() +
+                      ": No space left on device");
+        // Written through, never replaced by a file of its own.
+        EXPECT_FALSE(QFileInfo("/dev/full").isFile());
+    }
+}
+
+TEST(PrinterSurface, APngPageOverThePixelBudgetIsRefusedBeforeItIsMade) {
+    const QPageSize huge(QSizeF(60, 60), QPageSize::Inch, "huge", QPageSize::ExactMatch);
+    EXPECT_EQ(PngSurface::overBudget(QPageSize(QPageSize::Letter), 1200), std::nullopt);
+    const QString refusal = "A PNG page of 72000 x 72000 pixels is over the limit of 400 "
+                            "megapixels; choose a lower resolution or smaller paper.";
+    EXPECT_EQ(PngSurface::overBudget(huge, 1200), refusal);
+    QTemporaryDir dir;
+    {
+        PngSurface png(dir.filePath("huge.png"), huge, 1200);
+        drawTwoPages(png);
+        EXPECT_EQ(png.error(), refusal);
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }

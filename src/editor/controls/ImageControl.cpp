@@ -39,7 +39,9 @@ void ImageControl::load() {
     if (path_.isEmpty())
         return;
     // Import placeholders and moved files name no file; asking the image plug-ins costs more.
-    if (!QFileInfo::exists(path_)) {
+    // Only a regular file is read: opening a FIFO waits for a writer that may never come, and a
+    // device may never end.
+    if (!QFileInfo(path_).isFile()) {
         errCode_ = 1;
         return;
     }

@@ -3,12 +3,21 @@
 #include "editor/controls/RotatedTextControl.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +44,35 @@ QRect inkBox(const QImage& image) {
                 box |= QRect(x, y, 1, 1);
     return box;
 }
+
+// Opens a FIFO for writing after a few seconds, so that a reader stuck in open() is set free
+// and its test fails instead of hanging.
+class FifoRescue {
+public:
+    explicit FifoRescue(const QString& path)
+        : thread_([this, name = QFile::encodeName(path)] {
+              std::unique_lock lock(mutex_);
+              if (ended_.wait_for(lock, std::chrono::seconds(3), [this] { return done_; }))
+                  return;
+              const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+              if (fd >= 0)
+                  ::close(fd);
+          }) {}
+    ~FifoRescue() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_all();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread thread_;
+};
 
 class ImageControlTest : public ::testing::Test {
 protected:
@@ -102,6 +140,27 @@ TEST_F(ImageControlTest, UnreadableFilesLeaveNoPicture) {
     control.setPicture({});
     EXPECT_EQ(control.errCode(), 0);
     EXPECT_EQ(control.imageFlags(), ImageControl::noImage);
+}
+
+TEST_F(ImageControlTest, OnlyRegularFilesAreRead) {
+    const QString fifo = dir.filePath("pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const FifoRescue rescue(fifo);
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero"), dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        control.setPicture(path);
+        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_NE(control.errCode(), 0);
+        EXPECT_FALSE(control.hasImage());
+        EXPECT_EQ(control.picture(), path);
+    }
+    // A link to a picture is read as the picture.
+    const QString link = dir.filePath("link.png");
+    ASSERT_TRUE(QFile::link(save(twoColourImage(4, 4), "real.png"), link));
+    control.setPicture(link);
+    EXPECT_EQ(control.imageFlags(), ImageControl::rasterImage);
 }
 
 TEST_F(ImageControlTest, RotateTurnsClockwiseAndSwapsSize) {
