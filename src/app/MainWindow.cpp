@@ -2,13 +2,13 @@
 #include "app/MainWindow.h"
 
 #include "app/AppState.h"
-#include "app/ChildWindow.h"
+#include "editor/ChildWindow.h"
 #include "app/HelpWindow.h"
-#include "app/Prompts.h"
+#include "base/Prompts.h"
 #include "app/TechSupportWindow.h"
 #include "document/Design.h"
 #include "editor/FormEditor.h"
-#include "print/PrintControlWindow.h"
+#include "printcontrol/PrintControlWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 // Menu shortcuts win over edit widgets.
 #include "app/MenuShortcutPriority.h"
 
-#include "app/ChildWindow.h"
+#include "editor/ChildWindow.h"
 
 #include <QAction>
 #include <QKeyEvent>

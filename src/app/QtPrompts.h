@@ -1,7 +1,7 @@
 // Shows the system's prompts as real Qt dialogs, parented to the main window.
 #pragma once
 
-#include "app/Prompts.h"
+#include "base/Prompts.h"
 
 class QWidget;
 

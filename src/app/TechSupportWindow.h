@@ -1,7 +1,7 @@
 // The Technical Support window: where to get help and product news, and a Close button.
 #pragma once
 
-#include "app/ChildWindow.h"
+#include "editor/ChildWindow.h"
 
 class TechSupportWindow : public ChildWindow {
     Q_OBJECT

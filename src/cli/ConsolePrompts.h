@@ -2,7 +2,7 @@
 // are answered OK, so a fit warning is reported and the run goes on; dialogs are cancelled.
 #pragma once
 
-#include "app/Prompts.h"
+#include "base/Prompts.h"
 
 class ConsolePrompts : public Prompts {
 public:

@@ -2,7 +2,7 @@
 // the label. `Tag` is the image file's path or an import placeholder "*Import*[n]".
 #pragma once
 
-#include "editor/controls/ImageControl.h"
+#include "render/ImageControl.h"
 
 #include <QString>
 

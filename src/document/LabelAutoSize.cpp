@@ -2,7 +2,7 @@
 #include "document/LabelAutoSize.h"
 
 #include "document/LabelPart.h"
-#include "editor/controls/TwipsFont.h"
+#include "base/TwipsFont.h"
 
 #include <QFontMetricsF>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // carrier label of a line, square or circle. Values start as the collection's template.
 #pragma once
 
-#include "document/OleColor.h"
+#include "base/OleColor.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // index.
 #pragma once
 
-#include "document/OleColor.h"
+#include "base/OleColor.h"
 
 #include <QtGlobal>
 

@@ -2,7 +2,7 @@
 // angle, colours) and its box on the label.
 #pragma once
 
-#include "editor/controls/RotatedTextControl.h"
+#include "render/RotatedTextControl.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 
 #include "base/BusyPointer.h"
 #include "document/Design.h"
-#include "editor/controls/ObjectPainter.h"
+#include "render/ObjectPainter.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -2,9 +2,9 @@
 #include "editor/FormEditor.h"
 
 #include "app/AppState.h"
-#include "app/Prompts.h"
+#include "base/Prompts.h"
 #include "document/Design.h"
-#include "document/FileCommands.h"
+#include "editor/FileCommands.h"
 #include "editor/Canvas.h"
 #include "editor/GridMenu.h"
 #include "editor/PropertyPanels.h"

@@ -2,7 +2,7 @@
 // property panels at the right, and the menus of the designer.
 #pragma once
 
-#include "app/ChildWindow.h"
+#include "editor/ChildWindow.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 // The Grid submenu.
 #include "editor/GridMenu.h"
 
-#include "app/Prompts.h"
+#include "base/Prompts.h"
 #include "base/NumberRules.h"
 
 #include <QAction>

@@ -5,12 +5,12 @@
 #include "document/ImagePart.h"
 #include "document/LabelPart.h"
 #include "document/LinePart.h"
-#include "document/OleColor.h"
+#include "base/OleColor.h"
 #include "document/RotatedPart.h"
 #include "document/ShapePart.h"
 #include "print/Code39.h"
 #include "print/Postnet.h"
-#include "print/PrintedText.h"
+#include "merge/PrintedText.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 // Drawing of the printer surface's figures and text with a QPainter in twips.
 #include "print/PainterSurface.h"
 
-#include "document/LineStyles.h"
+#include "base/LineStyles.h"
 
 #include <QPagedPaintDevice>
 #include <QTransform>

@@ -1,14 +1,14 @@
 // The print run over sheets and label positions.
 #include "print/PrintRun.h"
 
-#include "app/Prompts.h"
+#include "base/Prompts.h"
 #include "base/NumberRules.h"
 #include "document/Design.h"
 #include "print/LabelReach.h"
 #include "print/LabelRenderer.h"
-#include "print/MergeFields.h"
+#include "merge/MergeFields.h"
 #include "print/PrintRunView.h"
-#include "print/PrintedText.h"
+#include "merge/PrintedText.h"
 #include "print/PrinterSurface.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // pass, until the sheets are done, the import file runs out or the user stops.
 #pragma once
 
-#include "print/MergeRecordReader.h"
+#include "merge/MergeRecordReader.h"
 
 #include <QFile>
 #include <memory>

@@ -1,7 +1,7 @@
 // The printer surface's drawing state, text layout and page bookkeeping, shared by every back end.
 #include "print/PrinterSurface.h"
 
-#include "editor/controls/TwipsFont.h"
+#include "base/TwipsFont.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // A prompt with no queued answer is cancelled and counted in `unanswered`.
 #pragma once
 
-#include "app/Prompts.h"
+#include "base/Prompts.h"
 
 #include <deque>
 #include <functional>

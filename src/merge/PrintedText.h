@@ -2,7 +2,7 @@
 // from the current record, numbering placeholders turned into the label's serial number.
 #pragma once
 
-#include "print/MergeFields.h"
+#include "merge/MergeFields.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // Record reading of import files.
-#include "print/MergeRecordReader.h"
+#include "merge/MergeRecordReader.h"
 
-#include "print/MergeFields.h"
+#include "merge/MergeFields.h"
 
 MergeRecordReader::MergeRecordReader(QIODevice& device)
     : lines_(device, TextLineReader::Encoding::Utf8IfValid, longestMergeText) {}

@@ -1,5 +1,5 @@
 // Loading, turning and drawing the picture of an image object.
-#include "editor/controls/ImageControl.h"
+#include "render/ImageControl.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,5 +1,5 @@
 // Serial number texts.
-#include "print/SerialNumber.h"
+#include "merge/SerialNumber.h"
 
 #include <QtNumeric>
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "PipeDevice.h"
 #include "StraddlingImportFile.h"
-#include "print/MergeFields.h"
-#include "print/MergeRecordReader.h"
-#include "print/PrintedText.h"
-#include "print/SerialNumber.h"
+#include "merge/MergeFields.h"
+#include "merge/MergeRecordReader.h"
+#include "merge/PrintedText.h"
+#include "merge/SerialNumber.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

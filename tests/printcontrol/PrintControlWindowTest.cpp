@@ -1,5 +1,5 @@
 // The Print Control window through the designer's real windows and events.
-#include "print/PrintControlWindow.h"
+#include "printcontrol/PrintControlWindow.h"
 #include "DesignerFixture.h"
 #include "print/RecordingSurface.h"
 

@@ -1,5 +1,5 @@
 // Splitting of merge records and expansion of field references.
-#include "print/MergeFields.h"
+#include "merge/MergeFields.h"
 
 #include <functional>
 #include <optional>

@@ -1,5 +1,5 @@
 // Conversion between stored colour values and Qt colours.
-#include "document/OleColor.h"
+#include "base/OleColor.h"
 
 #include <array>
 

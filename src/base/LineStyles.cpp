@@ -1,5 +1,5 @@
 // Numbered line and fill styles in Qt.
-#include "document/LineStyles.h"
+#include "base/LineStyles.h"
 
 namespace LineStyles {
 

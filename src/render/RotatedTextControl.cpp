@@ -1,8 +1,8 @@
 // Painting and measuring one line of turned text.
-#include "editor/controls/RotatedTextControl.h"
+#include "render/RotatedTextControl.h"
 
-#include "document/OleColor.h"
-#include "editor/controls/TwipsFont.h"
+#include "base/OleColor.h"
+#include "base/TwipsFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

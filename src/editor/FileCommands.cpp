@@ -1,8 +1,8 @@
 // New/Clear, Open, Save and Save As of the Form Editor.
-#include "document/FileCommands.h"
+#include "editor/FileCommands.h"
 
 #include "app/AppState.h"
-#include "app/Prompts.h"
+#include "base/Prompts.h"
 #include "base/BusyPointer.h"
 #include "document/Design.h"
 #include "document/FormFileReader.h"

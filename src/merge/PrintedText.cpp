@@ -1,8 +1,8 @@
 // Printed texts of placeholders.
-#include "print/PrintedText.h"
+#include "merge/PrintedText.h"
 
 #include "base/NumberRules.h"
-#include "print/SerialNumber.h"
+#include "merge/SerialNumber.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The Print Control window.
-#include "print/PrintControlWindow.h"
+#include "printcontrol/PrintControlWindow.h"
 
 #include "app/AppState.h"
-#include "app/Prompts.h"
+#include "base/Prompts.h"
 #include "document/Design.h"
 #include "print/PdfSurface.h"
 #include "print/PrintRun.h"

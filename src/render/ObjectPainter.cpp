@@ -1,10 +1,10 @@
 // Painting each kind of design object the way the old canvas controls showed it.
-#include "editor/controls/ObjectPainter.h"
+#include "render/ObjectPainter.h"
 
 #include "document/Design.h"
 #include "document/LabelAutoSize.h"
-#include "document/LineStyles.h"
-#include "document/OleColor.h"
+#include "base/LineStyles.h"
+#include "base/OleColor.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,7 +2,7 @@
 // marks of a print run, the printer set-up, Print and STOP, and the run's progress.
 #pragma once
 
-#include "app/ChildWindow.h"
+#include "editor/ChildWindow.h"
 #include "print/PrintRunView.h"
 
 #include <QPrinter>

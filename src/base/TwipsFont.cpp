@@ -1,5 +1,5 @@
 // Fonts sized in twips for the twip-based painters of the design.
-#include "editor/controls/TwipsFont.h"
+#include "base/TwipsFont.h"
 
 #include <algorithm>
 #include <cmath>

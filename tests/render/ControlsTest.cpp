@@ -1,6 +1,6 @@
 // The image and rotated-text controls without a window: loading, turning and painting.
-#include "editor/controls/ImageControl.h"
-#include "editor/controls/RotatedTextControl.h"
+#include "render/ImageControl.h"
+#include "render/RotatedTextControl.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
