@@ -28,7 +28,7 @@ protected:
 
     void putFixture(const char* name, const QString& path) {
         QFile::remove(path);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_DATA_DIR "/") + QLatin1String(name), path));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FORM_FIXTURES_DIR "/") + QLatin1String(name), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
@@ -96,7 +96,7 @@ TEST_F(FileCommandsTest, SaveAsOntoExistingFileAndCancelWritesNothing) {
     EXPECT_EQ(prompts.shown.back().icon, Prompts::Icon::Question);
     EXPECT_EQ(prompts.shown.back().buttons, Prompts::Buttons::OkCancel);
     EXPECT_EQ(prompts.shown.back().title, appState().AppTitle);
-    EXPECT_EQ(contents(path), contents(TEST_DATA_DIR "/hello.frm"));
+    EXPECT_EQ(contents(path), contents(FORM_FIXTURES_DIR "/hello.frm"));
     EXPECT_EQ(editor->windowTitle(), caption);
     EXPECT_EQ(appState().ChangesPending, 1);
     EXPECT_TRUE(design.DesignFileName.isEmpty());
@@ -125,7 +125,7 @@ TEST_F(FileCommandsTest, NewClearThenSaveAsksForName) {
     find("mnuSave")->trigger();
     EXPECT_EQ(dialogsShown("save"), 1u);
     EXPECT_EQ(prompts.shown.back().proposedName, "*.frm");
-    EXPECT_EQ(contents(path), contents(TEST_DATA_DIR "/hello.frm"));
+    EXPECT_EQ(contents(path), contents(FORM_FIXTURES_DIR "/hello.frm"));
 }
 
 TEST_F(FileCommandsTest, AskToDiscardBeforeNewAndOpen) {
@@ -188,7 +188,7 @@ TEST_F(FileCommandsTest, AFailedSaveOntoTheSameFileKeepsItWholeAndSaysWhy) {
     if (!disk.mounted())
         GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
     const QString path = disk.filePath("hello.frm");
-    ASSERT_TRUE(disk.put("hello.frm", contents(QStringLiteral(TEST_DATA_DIR "/hello.frm"))));
+    ASSERT_TRUE(disk.put("hello.frm", contents(QStringLiteral(FORM_FIXTURES_DIR "/hello.frm"))));
     disk.fill();
     const QByteArray before = contents(path);
     openFile(path);
