@@ -1,0 +1,55 @@
+// Fuzzes a whole print run of one sheet onto the recording surface. The input is a form file,
+// optionally followed by a NUL byte and the import file for its placeholders.
+#include "FuzzApplication.h"
+#include "RunFixture.h"
+#include "document/FormFileReader.h"
+
+#include <QBuffer>
+#include <QTemporaryFile>
+#include <cstdint>
+
+namespace {
+
+QTemporaryFile* importFile = nullptr;
+
+bool writeImportFile(const QByteArray& bytes) {
+    return importFile->resize(0) && importFile->seek(0) &&
+           importFile->write(bytes) == bytes.size() && importFile->flush();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    FuzzApplication::start();
+    importFile = new QTemporaryFile;
+    if (!importFile->open())
+        std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const qsizetype split = input.indexOf('\0');
+    QByteArray form = split < 0 ? input : input.left(split);
+    AppState state;
+    Design design(state);
+    QBuffer formBuffer(&form);
+    formBuffer.open(QIODevice::ReadOnly);
+    if (FormFileReader::read(formBuffer, design) != FormFileReader::Result::Read)
+        return 0;
+
+    RecordedRunView view;
+    view.cropMarks = true;
+    if (split >= 0) {
+        if (!writeImportFile(input.mid(split + 1)))
+            std::abort();
+        view.importFile = importFile->fileName();
+    }
+    ScriptedPrompts prompts;
+    // Labels that may not fit the page are printed all the same, as far as they go.
+    prompts.answer(Prompts::Answer::Ok);
+    prompts.answer(Prompts::Answer::Ok);
+    RecordingSurface surface;
+    PrintRun(design, view, prompts).run(surface);
+    return 0;
+}
