@@ -1,5 +1,5 @@
-// Fuzzes a whole print run of one sheet onto the recording surface. The input is a form file,
-// optionally followed by a NUL byte and the import file for its placeholders.
+// Fuzzes a whole print run onto the recording surface. The input is a form file, printed on
+// one sheet, or a form file, a NUL byte and the import file whose records it prints.
 #include "FuzzApplication.h"
 #include "RunFixture.h"
 #include "document/FormFileReader.h"
@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!writeImportFile(input.mid(split + 1)))
             std::abort();
         view.importFile = importFile->fileName();
+        // As many sheets as the records fill, so runs end by the import file running out.
+        view.sheetCount = QStringLiteral("...");
     }
     ScriptedPrompts prompts;
     // Labels that may not fit the page are printed all the same, as far as they go.
