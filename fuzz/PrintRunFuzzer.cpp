@@ -5,10 +5,26 @@
 #include "document/FormFileReader.h"
 
 #include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryFile>
 #include <cstdint>
 
 namespace {
+
+// Records every call as the recording surface does and paints each picture as the page back ends
+// do, on a page of one pixel per 20 twips, so that images and rotated texts are drawn too.
+class PaintingSurface : public RecordingSurface {
+protected:
+    void drawPainting(const QRectF& pageRect, const QString& what,
+                      const Painting& painting) override {
+        static QImage page(612, 792, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&page);
+        painter.scale(1 / 20.0, 1 / 20.0);
+        painting(painter, pageRect);
+        RecordingSurface::drawPainting(pageRect, what, painting);
+    }
+};
 
 QTemporaryFile* importFile = nullptr;
 
@@ -51,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Labels that may not fit the page are printed all the same, as far as they go.
     prompts.answer(Prompts::Answer::Ok);
     prompts.answer(Prompts::Answer::Ok);
-    RecordingSurface surface;
+    PaintingSurface surface;
     PrintRun(design, view, prompts).run(surface);
     return 0;
 }
