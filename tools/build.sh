@@ -2,7 +2,5 @@
 # Configures (once) and builds incrementally in ./build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ ! -f build/build.ninja ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
+tools/configure.sh build
 cmake --build build -j"$(nproc)"
