@@ -1,9 +1,9 @@
 // Fuzzes the import file as a print run reads it: records split into fields, then a caption
 // expanded with each record and numbered by the label's place in the run. The input's first
 // line is the caption; the rest is the import file.
-#include "print/MergeFields.h"
-#include "print/MergeRecordReader.h"
-#include "print/PrintedText.h"
+#include "merge/MergeFields.h"
+#include "merge/MergeRecordReader.h"
+#include "merge/PrintedText.h"
 
 #include <QBuffer>
 #include <cstdint>
