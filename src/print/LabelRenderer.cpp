@@ -79,8 +79,8 @@ void LabelRenderer::PrintShapeObject(const ShapePart& shape, int r) {
     if (look.figure == ShapeLook::Figure::Box)
         surface_.box({0, 0}, {size.width(), size.height()}, look.style.penColour);
     else if (look.figure == ShapeLook::Figure::Ellipse)
-        surface_.ellipse({size.width() / 2, size.height() / 2}, size.width() / 2,
-                         size.height() / 2, look.style.penColour);
+        surface_.ellipse({size.width() / 2, size.height() / 2}, size.width() / 2, size.height() / 2,
+                         look.style.penColour);
     resetPen();
     surface_.FillStyle = 1;
     surface_.FillColor = Qt::black;

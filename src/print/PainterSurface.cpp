@@ -61,16 +61,16 @@ double PainterSurface::penTwips() const {
     return std::max(1, DrawWidth) * pixelTwips();
 }
 
-void PainterSurface::useFigurePen(const FigureStyle& style) {
-    const PenKey key{style.penColour.rgba(), style.drawStyle, style.drawWidth};
+void PainterSurface::useFigurePen(const FigureStyle& style, double widthTwips) {
+    const PenKey key{style.penColour.rgba(), style.drawStyle, style.drawWidth, widthTwips};
     if (painterPen_ == key)
         return;
     painterPen_ = key;
-    painter_.setPen(style.pen(penTwips()));
+    painter_.setPen(style.pen(widthTwips));
 }
 
 void PainterSurface::useTextPen() {
-    const PenKey key{ForeColor.rgba(), -1, 0};
+    const PenKey key{ForeColor.rgba(), -1, 0, 0};
     if (painterPen_ == key)
         return;
     painterPen_ = key;
@@ -88,7 +88,7 @@ void PainterSurface::useBrush(const FigureStyle& style) {
 void PainterSurface::drawLine(const QPointF& from, const QPointF& to, const QColor& colour) {
     if (!painter_.isActive())
         return;
-    useFigurePen(figureStyle(colour));
+    useFigurePen(figureStyle(colour), penTwips());
     painter_.drawLine(from, to);
 }
 
@@ -96,18 +96,20 @@ void PainterSurface::drawBox(const QRectF& rect, const QColor& outline) {
     if (!painter_.isActive())
         return;
     const FigureStyle style = figureStyle(outline);
-    useFigurePen(style);
+    const double width = style.penWidth(rect, penTwips());
+    useFigurePen(style, width);
     useBrush(style);
-    painter_.drawRect(style.outline(rect, penTwips()));
+    painter_.drawRect(style.outline(rect, width));
 }
 
 void PainterSurface::drawEllipse(const QRectF& rect, const QColor& outline) {
     if (!painter_.isActive())
         return;
     const FigureStyle style = figureStyle(outline);
-    useFigurePen(style);
+    const double width = style.penWidth(rect, penTwips());
+    useFigurePen(style, width);
     useBrush(style);
-    painter_.drawEllipse(style.outline(rect, penTwips()));
+    painter_.drawEllipse(style.outline(rect, width));
 }
 
 void PainterSurface::drawText(const QPointF& topLeft, const QString& text) {

@@ -53,7 +53,8 @@ private:
     struct PenKey {
         QRgb colour;
         int style; // DrawStyle, or -1 for the pen of text
-        int width;
+        int drawWidth;
+        double twips;
         bool operator==(const PenKey&) const = default;
     };
     struct BrushKey {
@@ -66,7 +67,7 @@ private:
     FigureStyle figureStyle(const QColor& outline) const;
     // The figure pen's width in twips: a printer draws at least one pixel.
     double penTwips() const;
-    void useFigurePen(const FigureStyle& style);
+    void useFigurePen(const FigureStyle& style, double widthTwips);
     void useTextPen();
     void useBrush(const FigureStyle& style);
 

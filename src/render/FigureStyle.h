@@ -24,12 +24,17 @@ struct FigureStyle {
 
     // Dashes and dots exist only for a pen one printer pixel wide; a wider pen draws solid.
     Qt::PenStyle penStyle() const;
-    // The pen `widthTwips` wide (the painter's unit is the twip) with square ends and corners.
+    // The pen `widthTwips` wide (the painter's unit is the twip) with square ends and corners;
+    // no pen when it has no width.
     QPen pen(double widthTwips) const;
     QBrush brush() const;
-    // The rectangle the pen runs along for a figure in `box`: half of the pen lies outside it,
-    // except for the inside style, which keeps all of the pen within the box.
-    QRectF outline(const QRectF& box, double widthTwips) const;
+
+    // The width of the pen that outlines a figure in `box` (never of negative size): the inside
+    // style keeps all of the pen within the box, so it is no wider than the box's narrow side.
+    double penWidth(const QRectF& box, double widthTwips) const;
+    // The rectangle a pen of that width runs along: half of the pen lies outside the box,
+    // except for the inside style.
+    QRectF outline(const QRectF& box, double penWidth) const;
 
     bool operator==(const FigureStyle&) const = default;
 };

@@ -84,7 +84,7 @@ void ObjectPainter::paintLine(const LinePart& line) {
 }
 
 void ObjectPainter::paintFigure(const ShapeLook& look) {
-    const double width = look.screenWidth * twipsPerPixel_;
+    const double width = look.style.penWidth(look.box, look.screenWidth * twipsPerPixel_);
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setPen(look.style.pen(width));
