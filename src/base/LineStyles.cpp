@@ -14,13 +14,6 @@ Qt::PenStyle forDrawStyle(int drawStyle) {
     }
 }
 
-Qt::PenStyle forBorderStyle(int borderStyle) {
-    // The two numberings differ only in where "none" stands.
-    if (borderStyle == 0)
-        return Qt::NoPen;
-    return borderStyle >= 1 && borderStyle <= 5 ? forDrawStyle(borderStyle - 1) : Qt::SolidLine;
-}
-
 Qt::BrushStyle forFillStyle(int fillStyle) {
     static const Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,
                                             Qt::VerPattern,   Qt::BDiagPattern, Qt::FDiagPattern,

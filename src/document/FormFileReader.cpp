@@ -225,7 +225,7 @@ private:
             return;
         switch (n) {
         case 2:
-            image->setPicture(text);
+            image->Picture = text;
             break;
         case 3:
             read(image->Left, text, leading);

@@ -1,12 +1,12 @@
-// A `Graphicsbox` element: an image object, its image control with the picture and its box on
-// the label. `Tag` is the image file's path or an import placeholder "*Import*[n]".
+// A `Graphicsbox` element: an image object, the file name of its picture and its box on the
+// label. `Tag` is the image file's path or an import placeholder "*Import*[n]"; `Picture` is the
+// file the image control shows, set to the same text. The picture itself is the render side's.
 #pragma once
-
-#include "render/ImageControl.h"
 
 #include <QString>
 
-struct ImagePart : ImageControl {
+struct ImagePart {
+    QString Picture;
     QString Tag;
     float Left = 1680;
     float Top = 60;

@@ -79,5 +79,5 @@ void Canvas::paintEvent(QPaintEvent* event) {
     painter.drawImage(0, 0, background_);
     // The design's objects lie above the grid; they are painted in twips.
     painter.scale(1.0 / twipsPerPixelX_, 1.0 / twipsPerPixelY_);
-    ObjectPainter(painter, twipsPerPixelX_).paint(currentDesign());
+    ObjectPainter(painter, twipsPerPixelX_, pictures_).paint(currentDesign());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/GridLayout.h"
+#include "render/ImageCache.h"
 
 #include <QImage>
 #include <QWidget>
@@ -38,4 +39,6 @@ private:
     QRectF geometryTwips_;
     GridLayout grid_;
     QImage background_;
+    // The pictures of the image objects, read once for every paint that shows them.
+    ImageCache pictures_;
 };

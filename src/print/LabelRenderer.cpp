@@ -1,16 +1,15 @@
 // Drawing of a label's objects on the printer surface.
 #include "print/LabelRenderer.h"
 
-#include "base/NumberRules.h"
+#include "base/OleColor.h"
 #include "document/ImagePart.h"
 #include "document/LabelPart.h"
-#include "document/LinePart.h"
-#include "base/OleColor.h"
 #include "document/RotatedPart.h"
-#include "document/ShapePart.h"
+#include "merge/PrintedText.h"
 #include "print/Code39.h"
 #include "print/Postnet.h"
-#include "merge/PrintedText.h"
+#include "render/RotatedTextControl.h"
+#include "render/ShapeLook.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,19 +21,6 @@ constexpr double twipsPerInch = 1440.0;
 constexpr double bottomGuard = 720;
 // The room a rotated text keeps beside its merged text.
 constexpr double rotatedPadding = 60;
-constexpr int noPen = 5;
-
-// Shapes keep their inside-solid style; every other border style v prints as pen style v - 1.
-int shapePenStyle(qint16 borderStyle) {
-    if (borderStyle == 0)
-        return noPen;
-    return borderStyle > 5 ? borderStyle : borderStyle - 1;
-}
-
-int linePenStyle(qint16 borderStyle) {
-    return borderStyle == 0 ? noPen : borderStyle - 1;
-}
-
 // Upper-cases character by character: a letter without a single capital ("ß") stays as it is,
 // so it ends a bar code where it stands instead of turning into two letters that scan.
 QString upperCasedOneForOne(QString text) {
@@ -71,12 +57,8 @@ void LabelRenderer::moveOrigin(const QPointF& point) {
     surface_.CurrentY = 0;
 }
 
-int LabelRenderer::penWidth(qint16 borderWidth) const {
-    return int(NumberRules::wholeDivide(borderWidth * 20.0, screenTwipsPerPixel_).value_or(1));
-}
-
 double LabelRenderer::penTwips(qint16 borderWidth) const {
-    return penWidth(borderWidth) * surface_.pixelTwips();
+    return ShapeLook::printerPixels(borderWidth, screenTwipsPerPixel_) * surface_.pixelTwips();
 }
 
 void LabelRenderer::resetPen() {
@@ -87,27 +69,29 @@ void LabelRenderer::resetPen() {
 }
 
 void LabelRenderer::PrintShapeObject(const ShapePart& shape, int r) {
-    surface_.FillStyle = shape.FillStyle;
-    surface_.FillColor = OleColor::toQColor(shape.FillColor);
-    surface_.DrawStyle = shapePenStyle(shape.BorderStyle);
-    surface_.DrawWidth = penWidth(shape.BorderWidth);
-    const QColor border = OleColor::toQColor(shape.BorderColor);
-    moveOrigin(labelOrigin(r) + QPointF(shape.Left, shape.Top));
-    if (shape.Tag == QLatin1String("square"))
-        surface_.box({0, 0}, {shape.Width, shape.Height}, border);
-    else if (shape.Tag == QLatin1String("circle"))
-        surface_.ellipse({shape.Width / 2.0, shape.Height / 2.0}, shape.Width / 2.0,
-                         shape.Height / 2.0, border);
+    const ShapeLook look = ShapeLook::of(shape, screenTwipsPerPixel_);
+    surface_.FillStyle = look.style.fillStyle;
+    surface_.FillColor = look.style.fillColour;
+    surface_.DrawStyle = look.style.drawStyle;
+    surface_.DrawWidth = look.style.drawWidth;
+    moveOrigin(labelOrigin(r) + look.box.topLeft());
+    const QSizeF size = look.box.size();
+    if (look.figure == ShapeLook::Figure::Box)
+        surface_.box({0, 0}, {size.width(), size.height()}, look.style.penColour);
+    else if (look.figure == ShapeLook::Figure::Ellipse)
+        surface_.ellipse({size.width() / 2, size.height() / 2}, size.width() / 2, size.height() / 2,
+                         look.style.penColour);
     resetPen();
     surface_.FillStyle = 1;
     surface_.FillColor = Qt::black;
 }
 
 void LabelRenderer::PrintLineObject(const LinePart& line, int r) {
-    surface_.DrawStyle = linePenStyle(line.BorderStyle);
-    surface_.DrawWidth = penWidth(line.BorderWidth);
+    const ShapeLook look = ShapeLook::of(line, screenTwipsPerPixel_);
+    surface_.DrawStyle = look.style.drawStyle;
+    surface_.DrawWidth = look.style.drawWidth;
     moveOrigin(labelOrigin(r));
-    surface_.line({line.X1, line.Y1}, {line.X2, line.Y2}, OleColor::toQColor(line.BorderColor));
+    surface_.line(look.line.p1(), look.line.p2(), look.style.penColour);
     resetPen();
 }
 
@@ -163,12 +147,12 @@ void LabelRenderer::PrintRotatedTextObject(const RotatedPart& rotated, int r) {
     if (printed.text.trimmed().isEmpty())
         return;
     // The control draws a copy, so the design keeps its caption and size.
-    RotatedTextControl control = rotated;
+    RotatedPart shown = rotated;
     double width = rotated.Width;
     double height = rotated.Height;
     if (printed.merged) {
-        control.Caption = printed.text;
-        const double textWidth = control.textSize().width();
+        shown.Caption = printed.text;
+        const double textWidth = RotatedTextControl::textSize(shown).width();
         if (rotated.Angle == 90 || rotated.Angle == 270) {
             height = textWidth + rotatedPadding;
             if (rotated.Top + height > state_.RowPitch)
@@ -182,8 +166,8 @@ void LabelRenderer::PrintRotatedTextObject(const RotatedPart& rotated, int r) {
     moveOrigin({0, 0});
     useFontOf(rotated);
     const QRectF target(labelOrigin(r) + QPointF(rotated.Left, rotated.Top), QSizeF(width, height));
-    surface_.paint(target, control.Caption, [&control](QPainter& painter, const QRectF& rect) {
-        control.paint(painter, rect);
+    surface_.paint(target, shown.Caption, [&shown](QPainter& painter, const QRectF& rect) {
+        RotatedTextControl::paint(shown, painter, rect);
     });
 }
 

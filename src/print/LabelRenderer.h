@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "print/PrinterSurface.h"
+#include "render/ImageCache.h"
 
 #include <QPointF>
 
@@ -13,7 +14,6 @@ struct LabelPart;
 struct LinePart;
 struct RotatedPart;
 struct ShapePart;
-class ImageControl;
 
 class LabelRenderer {
 public:
@@ -35,6 +35,8 @@ public:
     // Draws the picture of `image` (resolved from its placeholder by the caller) in the box of
     // `part` at position r.
     void PrintImageObject(const ImagePart& part, const ImageControl& image, int r);
+    // The picture of an image file that every sheet of the run shows; it is read once.
+    const ImageControl& picture(const QString& path) { return pictures_.picture(path); }
 
     // Print a possibly multi-line text from the current position, every line ending at the
     // widest line's width or centred on it.
@@ -46,7 +48,6 @@ public:
 
 private:
     void moveOrigin(const QPointF& point);
-    int penWidth(qint16 borderWidth) const;
     void printAligned(const QString& text, double share);
     void resetPen();
     // Font and text colour of a label or a rotated text, whichever prints next.
@@ -55,4 +56,5 @@ private:
     const AppState& state_;
     PrinterSurface& surface_;
     double screenTwipsPerPixel_;
+    ImageCache pictures_;
 };

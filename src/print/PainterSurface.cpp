@@ -1,8 +1,6 @@
 // Drawing of the printer surface's figures and text with a QPainter in twips.
 #include "print/PainterSurface.h"
 
-#include "base/LineStyles.h"
-
 #include <QPagedPaintDevice>
 #include <QTransform>
 
@@ -55,60 +53,63 @@ void PainterSurface::endDocument() {
         painter_.end();
 }
 
-QRectF PainterSurface::figureRect(const QRectF& rect) const {
-    if (DrawStyle != 6)
-        return rect;
-    const double half = std::max(1, DrawWidth) * pixelTwips() / 2;
-    return rect.adjusted(half, half, -half, -half);
+FigureStyle PainterSurface::figureStyle(const QColor& outline) const {
+    return {DrawStyle, DrawWidth, outline, FillStyle, FillColor};
 }
 
-void PainterSurface::usePen(const PenKey& key) {
+double PainterSurface::penTwips() const {
+    return std::max(1, DrawWidth) * pixelTwips();
+}
+
+void PainterSurface::useFigurePen(const FigureStyle& style, double widthTwips) {
+    const PenKey key{style.penColour.rgba(), style.drawStyle, style.drawWidth, widthTwips};
     if (painterPen_ == key)
         return;
     painterPen_ = key;
-    if (key.style < 0) {
-        painter_.setPen(QColor::fromRgba(key.colour));
+    painter_.setPen(style.pen(widthTwips));
+}
+
+void PainterSurface::useTextPen() {
+    const PenKey key{ForeColor.rgba(), -1, 0, 0};
+    if (painterPen_ == key)
         return;
-    }
-    QPen pen(QColor::fromRgba(key.colour), key.width * pixelTwips(), LineStyles::forDrawStyle(key.style));
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter_.setPen(pen);
+    painterPen_ = key;
+    painter_.setPen(ForeColor);
 }
 
-void PainterSurface::useFigurePen(const QColor& colour) {
-    usePen({colour.rgba(), DrawStyle, std::max(1, DrawWidth)});
-}
-
-void PainterSurface::useBrush() {
-    const BrushKey key{FillColor.rgba(), FillStyle};
+void PainterSurface::useBrush(const FigureStyle& style) {
+    const BrushKey key{style.fillColour.rgba(), style.fillStyle};
     if (painterBrush_ == key)
         return;
     painterBrush_ = key;
-    painter_.setBrush(QBrush(FillColor, LineStyles::forFillStyle(FillStyle)));
+    painter_.setBrush(style.brush());
 }
 
 void PainterSurface::drawLine(const QPointF& from, const QPointF& to, const QColor& colour) {
     if (!painter_.isActive())
         return;
-    useFigurePen(colour);
+    useFigurePen(figureStyle(colour), penTwips());
     painter_.drawLine(from, to);
 }
 
 void PainterSurface::drawBox(const QRectF& rect, const QColor& outline) {
     if (!painter_.isActive())
         return;
-    useFigurePen(outline);
-    useBrush();
-    painter_.drawRect(figureRect(rect));
+    const FigureStyle style = figureStyle(outline);
+    const double width = style.penWidth(rect, penTwips());
+    useFigurePen(style, width);
+    useBrush(style);
+    painter_.drawRect(style.outline(rect, width));
 }
 
 void PainterSurface::drawEllipse(const QRectF& rect, const QColor& outline) {
     if (!painter_.isActive())
         return;
-    useFigurePen(outline);
-    useBrush();
-    painter_.drawEllipse(figureRect(rect));
+    const FigureStyle style = figureStyle(outline);
+    const double width = style.penWidth(rect, penTwips());
+    useFigurePen(style, width);
+    useBrush(style);
+    painter_.drawEllipse(style.outline(rect, width));
 }
 
 void PainterSurface::drawText(const QPointF& topLeft, const QString& text) {
@@ -119,7 +120,7 @@ void PainterSurface::drawText(const QPointF& topLeft, const QString& text) {
         painter_.setFont(current);
         painterFontVersion_ = fontVersion();
     }
-    usePen({ForeColor.rgba(), -1, 0});
+    useTextPen();
     painter_.drawText(QPointF(topLeft.x(), topLeft.y() + metrics().ascent()), text);
 }
 

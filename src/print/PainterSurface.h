@@ -3,6 +3,7 @@
 #pragma once
 
 #include "print/PrinterSurface.h"
+#include "render/FigureStyle.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -52,7 +53,8 @@ private:
     struct PenKey {
         QRgb colour;
         int style; // DrawStyle, or -1 for the pen of text
-        int width;
+        int drawWidth;
+        double twips;
         bool operator==(const PenKey&) const = default;
     };
     struct BrushKey {
@@ -61,11 +63,13 @@ private:
         bool operator==(const BrushKey&) const = default;
     };
 
-    // The figure's rectangle, drawn inside its outline for pen style 6.
-    QRectF figureRect(const QRectF& rect) const;
-    void usePen(const PenKey& key);
-    void useFigurePen(const QColor& colour);
-    void useBrush();
+    // The drawing state's pen and fill, for a figure outlined in `outline`.
+    FigureStyle figureStyle(const QColor& outline) const;
+    // The figure pen's width in twips: a printer draws at least one pixel.
+    double penTwips() const;
+    void useFigurePen(const FigureStyle& style, double widthTwips);
+    void useTextPen();
+    void useBrush(const FigureStyle& style);
 
     QPainter painter_;
     int painterFontVersion_ = -1;

@@ -119,7 +119,7 @@ bool PrintRun::designImports() const {
         found = found || holdsImportMarker(rotated.Caption);
     });
     design_.Graphicsbox.forEach([&](qint16, const ImagePart& image) {
-        found = found || holdsImportMarker(image.picture());
+        found = found || holdsImportMarker(image.Picture);
     });
     return found;
 }
@@ -264,11 +264,11 @@ void PrintRun::imagePass(int positions, const LabelReach& reach, LabelRenderer& 
     // Placeholders take their file from the record read last, once for the whole sheet.
     std::vector<std::pair<const ImagePart*, ImageControl>> images;
     design_.Graphicsbox.forEach([&](qint16, const ImagePart& part) {
-        if (part.picture().isEmpty())
+        if (part.Picture.isEmpty())
             return;
-        const int field = imageFieldNumber(part.picture());
+        const int field = imageFieldNumber(part.Picture);
         if (field < 0) {
-            images.emplace_back(&part, part);
+            images.emplace_back(&part, renderer.picture(part.Picture));
             return;
         }
         ImageControl merged;

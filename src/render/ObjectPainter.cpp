@@ -1,14 +1,14 @@
 // Painting each kind of design object the way the old canvas controls showed it.
 #include "render/ObjectPainter.h"
 
+#include "base/OleColor.h"
 #include "document/Design.h"
 #include "document/LabelAutoSize.h"
-#include "base/LineStyles.h"
-#include "base/OleColor.h"
+#include "render/ImageCache.h"
+#include "render/RotatedTextControl.h"
+#include "render/ShapeLook.h"
 
 #include <QPainter>
-#include <QPainterPath>
-#include <algorithm>
 
 namespace {
 
@@ -23,25 +23,18 @@ Qt::Alignment alignment(qint16 value) {
     }
 }
 
-// Pen widths of 1 to 20 pixels are what the panels offer; others are kept within reach.
-double penPixels(qint16 borderWidth) {
-    return std::clamp<int>(borderWidth, 1, 100);
-}
-
 } // namespace
 
-ObjectPainter::ObjectPainter(QPainter& painter, double twipsPerPixel)
-    : painter_(painter), twipsPerPixel_(twipsPerPixel) {}
+ObjectPainter::ObjectPainter(QPainter& painter, double twipsPerPixel, ImageCache& pictures)
+    : painter_(painter), twipsPerPixel_(twipsPerPixel), pictures_(pictures) {}
 
 void ObjectPainter::paint(const Design& design) {
     for (const ElementRef& element : design.stackingOrder()) {
         const qint16 index = element.index;
         switch (element.collection) {
-        case Collection::Graphicsbox: {
-            const ImagePart& image = *design.Graphicsbox.at(index);
-            image.draw(painter_, QRectF(image.Left, image.Top, image.Width, image.Height));
+        case Collection::Graphicsbox:
+            paintImage(*design.Graphicsbox.at(index));
             break;
-        }
         case Collection::Textbox:
             paintLabel(*design.Textbox.at(index));
             break;
@@ -51,12 +44,9 @@ void ObjectPainter::paint(const Design& design) {
         case Collection::Linebox:
             paintLine(*design.Linebox.at(index));
             break;
-        case Collection::Rotextbox: {
-            const RotatedPart& rotated = *design.Rotextbox.at(index);
-            rotated.paint(painter_,
-                          QRectF(rotated.Left, rotated.Top, rotated.Width, rotated.Height));
+        case Collection::Rotextbox:
+            paintRotated(*design.Rotextbox.at(index));
             break;
-        }
         }
     }
 }
@@ -86,36 +76,41 @@ void ObjectPainter::paintLabel(const LabelPart& label) {
 }
 
 void ObjectPainter::paintShape(const ShapePart& shape) {
-    const double width = penPixels(shape.BorderWidth) * twipsPerPixel_;
-    QRectF box(shape.Left, shape.Top, shape.Width, shape.Height);
-    // The pen runs along the outline, half of it outside; style 6 keeps it all inside.
-    constexpr qint16 insideSolid = 6;
-    if (shape.BorderStyle == insideSolid)
-        box.adjust(width / 2, width / 2, -width / 2, -width / 2);
-    painter_.save();
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(OleColor::toQColor(shape.BorderColor), width);
-    // Dashes and dots need a one-pixel pen; wider pens draw solid, as the old shapes did.
-    pen.setStyle(shape.BorderWidth > 1 && shape.BorderStyle != 0 ? Qt::SolidLine
-                                                                 : LineStyles::forBorderStyle(shape.BorderStyle));
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter_.setPen(pen);
-    painter_.setBrush(QBrush(OleColor::toQColor(shape.FillColor), LineStyles::forFillStyle(shape.FillStyle)));
-    if (shape.Shape == 2 || shape.Shape == 3)
-        painter_.drawEllipse(box);
-    else if (shape.Shape == 4 || shape.Shape == 5)
-        painter_.drawRoundedRect(box, 25, 25, Qt::RelativeSize);
-    else
-        painter_.drawRect(box);
-    painter_.restore();
+    paintFigure(ShapeLook::of(shape, twipsPerPixel_));
 }
 
 void ObjectPainter::paintLine(const LinePart& line) {
+    paintFigure(ShapeLook::of(line, twipsPerPixel_));
+}
+
+void ObjectPainter::paintFigure(const ShapeLook& look) {
+    const double width = look.style.penWidth(look.box, look.screenWidth * twipsPerPixel_);
     painter_.save();
-    QPen pen(OleColor::toQColor(line.BorderColor), penPixels(line.BorderWidth) * twipsPerPixel_);
-    pen.setStyle(line.BorderWidth > 1 ? Qt::SolidLine : LineStyles::forBorderStyle(line.BorderStyle));
-    pen.setCapStyle(Qt::FlatCap);
-    painter_.setPen(pen);
-    painter_.drawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2));
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(look.style.pen(width));
+    painter_.setBrush(look.style.brush());
+    switch (look.figure) {
+    case ShapeLook::Figure::Box:
+        painter_.drawRect(look.style.outline(look.box, width));
+        break;
+    case ShapeLook::Figure::Ellipse:
+        painter_.drawEllipse(look.style.outline(look.box, width));
+        break;
+    case ShapeLook::Figure::Line:
+        painter_.drawLine(look.line);
+        break;
+    case ShapeLook::Figure::None:
+        break;
+    }
     painter_.restore();
+}
+
+void ObjectPainter::paintImage(const ImagePart& image) {
+    pictures_.picture(image.Picture)
+        .draw(painter_, QRectF(image.Left, image.Top, image.Width, image.Height));
+}
+
+void ObjectPainter::paintRotated(const RotatedPart& rotated) {
+    RotatedTextControl::paint(rotated, painter_,
+                              QRectF(rotated.Left, rotated.Top, rotated.Width, rotated.Height));
 }

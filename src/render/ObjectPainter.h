@@ -1,27 +1,36 @@
 // Paints the objects of a design in stacking order on any painter whose units are twips: labels
-// with their font, colours, frame and alignment, shapes, lines, images and rotated texts.
+// with their font, colours, frame and alignment, shapes and lines as their ShapeLook says,
+// images and rotated texts through their controls.
 #pragma once
 
 class Design;
+class ImageCache;
 class QPainter;
 struct ImagePart;
 struct LabelPart;
 struct LinePart;
+struct RotatedPart;
+struct ShapeLook;
 struct ShapePart;
 
 class ObjectPainter {
 public:
-    // Pen widths of lines and shapes are given in pixels of the target: `twipsPerPixel` turns
-    // them into twips.
-    ObjectPainter(QPainter& painter, double twipsPerPixel);
+    // Pen widths of lines and shapes are given in screen pixels: `twipsPerPixel` is the
+    // screen's. Pictures come from `pictures`, which keeps them from one paint to the next.
+    ObjectPainter(QPainter& painter, double twipsPerPixel, ImageCache& pictures);
 
     void paint(const Design& design);
 
     void paintLabel(const LabelPart& label);
     void paintShape(const ShapePart& shape);
     void paintLine(const LinePart& line);
+    void paintImage(const ImagePart& image);
+    void paintRotated(const RotatedPart& rotated);
 
 private:
+    void paintFigure(const ShapeLook& look);
+
     QPainter& painter_;
     double twipsPerPixel_;
+    ImageCache& pictures_;
 };

@@ -3,6 +3,7 @@
 
 #include "base/OleColor.h"
 #include "base/TwipsFont.h"
+#include "document/RotatedPart.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -42,30 +43,35 @@ QString fittingStart(const QString& text, const QFontMetricsF& metrics, double l
 
 } // namespace
 
-QFont RotatedTextControl::font() const {
-    return TwipsFont::make(FontName, FontSize, FontBold, FontUnderline, FontItalic);
+namespace RotatedTextControl {
+
+QFont font(const RotatedPart& part) {
+    return TwipsFont::make(part.FontName, part.FontSize, part.FontBold, part.FontUnderline,
+                           part.FontItalic);
 }
 
-QSizeF RotatedTextControl::textSize() const {
-    const QFontMetricsF metrics(font());
-    return {metrics.horizontalAdvance(Caption), metrics.height()};
+QSizeF textSize(const RotatedPart& part) {
+    const QFontMetricsF metrics(font(part));
+    return {metrics.horizontalAdvance(part.Caption), metrics.height()};
 }
 
-void RotatedTextControl::paint(QPainter& painter, const QRectF& target) const {
+void paint(const RotatedPart& part, QPainter& painter, const QRectF& target) {
     painter.save();
-    if (BackStyle == 1)
-        painter.fillRect(target, OleColor::toQColor(BackColor));
-    const int turns = quarterTurns(Angle);
+    if (part.BackStyle == 1)
+        painter.fillRect(target, OleColor::toQColor(part.BackColor));
+    const int turns = quarterTurns(part.Angle);
     // In the turned frame the text box runs along the rectangle's long side.
     const bool upright = turns % 2 == 0;
     const QSizeF box = upright ? target.size() : target.size().transposed();
     painter.translate(target.center());
     painter.rotate(-90.0 * turns);
-    const QFont textFont = font();
+    const QFont textFont = font(part);
     painter.setFont(textFont);
-    painter.setPen(OleColor::toQColor(ForeColor));
+    painter.setPen(OleColor::toQColor(part.ForeColor));
     const QRectF textBox(-box.width() / 2, -box.height() / 2, box.width(), box.height());
     painter.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     fittingStart(Caption, QFontMetricsF(textFont), box.width()));
+                     fittingStart(part.Caption, QFontMetricsF(textFont), box.width()));
     painter.restore();
 }
+
+} // namespace RotatedTextControl

@@ -131,14 +131,14 @@ void buildRichDesign(Design& design) {
     format.RowGap = -3;
 
     ImagePart& image = *design.Graphicsbox.createAt(2);
-    image.setPicture("*Import*[3]");
+    image.Picture = "*Import*[3]";
     image.Tag = "*Import*[3]";
     image.Left = 10.5f;
     image.Top = 20;
     image.Width = 1440;
     image.Height = 720.25f;
     design.Graphicsbox.createAt(4)->Tag = "/no/such/picture.png";
-    design.Graphicsbox.at(4)->setPicture("/no/such/picture.png");
+    design.Graphicsbox.at(4)->Picture = "/no/such/picture.png";
     design.Graphicsbox.at(4)->DragMode = 1;
 
     for (int i = 0; i < 3; ++i)
@@ -384,7 +384,7 @@ TEST_F(FormFileTest, HeadAndOtherSectionsFollowTheirRules) {
     EXPECT_EQ(image.Top, 0);
     EXPECT_EQ(image.Tag, "tagged");
     EXPECT_EQ(image.DragMode, 1);
-    EXPECT_TRUE(image.picture().isEmpty());
+    EXPECT_TRUE(image.Picture.isEmpty());
 }
 
 TEST_F(FormFileTest, HeadNumbersFollowLeadingRule) {

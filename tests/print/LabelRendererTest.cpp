@@ -1,5 +1,6 @@
 #include "print/LabelRenderer.h"
 #include "RunFixture.h"
+#include "render/RotatedTextControl.h"
 
 namespace {
 
@@ -123,10 +124,10 @@ TEST_F(LabelRendererTest, MergedRotatedTextIsSizedToItsTextWithinTheColumn) {
     state.ImportFields[1] = "Hi";
     rotated.Angle = 90;
     renderer.PrintRotatedTextObject(rotated, 1);
-    RotatedTextControl measured = rotated;
+    RotatedPart measured = rotated;
     measured.Caption = "Hi";
     EXPECT_EQ(surface.callsOf("paint").at(1).rect.size(),
-              QSizeF(375, measured.textSize().width() + 60));
+              QSizeF(375, RotatedTextControl::textSize(measured).width() + 60));
 
     rotated.Caption = "   ";
     renderer.PrintRotatedTextObject(rotated, 1);

@@ -210,7 +210,7 @@ TEST_F(PrintRunTest, PositionsOffThePaperTakeTheirRecordsButCostNoDrawing) {
     view.sheetCount = "2";
     view.cropMarks = true;
     addText("*Import*[1]");
-    design.Graphicsbox.createAt(1)->setPicture(writeImage(dir));
+    design.Graphicsbox.createAt(1)->Picture = writeImage(dir);
     prompts.answer(Prompts::Answer::Ok); // labels may not fit (vertical)
     EXPECT_EQ(run(), PrintRun::Outcome::Printed);
     ASSERT_EQ(surface.pagesBegun(), 2);
@@ -349,7 +349,7 @@ TEST_F(PrintRunTest, RecordsEndingWithASheetFeedNoBlankSheet) {
     view.importFile = writeRecords(dir, 30);
     view.sheetCount = "...";
     addText("*Import*[1]");
-    design.Graphicsbox.createAt(1)->setPicture(writeImage(dir));
+    design.Graphicsbox.createAt(1)->Picture = writeImage(dir);
     EXPECT_EQ(run(), PrintRun::Outcome::Ended);
     EXPECT_EQ(surface.pagesBegun(), 1);
     EXPECT_EQ(surface.callsOf("paint").size(), 30u);
@@ -362,7 +362,7 @@ TEST_F(PrintRunTest, WhenTheFileRunsOutTheImagePassStillCompletesTheSheet) {
     view.importFile = writeRecords(dir, 40);
     view.sheetCount = "5";
     addText("*Import*[1]");
-    design.Graphicsbox.createAt(1)->setPicture(writeImage(dir));
+    design.Graphicsbox.createAt(1)->Picture = writeImage(dir);
     run();
     EXPECT_EQ(surface.pagesBegun(), 2);
     EXPECT_EQ(textsOnPage(2).size(), 10);
@@ -387,7 +387,7 @@ TEST_F(PrintRunTest, AStopTakesEffectAtTheNextLabelPosition) {
     QTemporaryDir dir;
     view.sheetCount = "3";
     addText("X");
-    design.Graphicsbox.createAt(1)->setPicture(writeImage(dir));
+    design.Graphicsbox.createAt(1)->Picture = writeImage(dir);
     view.onYield = [this] {
         if (state.LabelCounter == 33)
             state.StopRequested = 1;
@@ -417,7 +417,7 @@ TEST_F(PrintRunTest, ImagesAndRotatedTextsArePaintedOnThePage) {
     state.SheetFormat.RowCount = 1;
     state.SheetFormat.ColumnCount = 1;
     ImagePart& image = *design.Graphicsbox.at(design.createObject(ObjectKind::Image)->index);
-    image.setPicture(writeImage(dir));
+    image.Picture = writeImage(dir);
     RotatedPart& rotated =
         *design.Rotextbox.at(design.createObject(ObjectKind::RotatedText)->index);
     rotated.Caption = "Up the side";

@@ -1,4 +1,5 @@
 // The image and rotated-text controls without a window: loading, turning and painting.
+#include "document/RotatedPart.h"
 #include "render/ImageControl.h"
 #include "render/RotatedTextControl.h"
 
@@ -189,20 +190,20 @@ TEST_F(ImageControlTest, DrawStretchesIntoRectangle) {
 }
 
 // Paints a caption at the angle into a rectangle given in twips on a canvas at 15 twips a pixel.
-QImage paintRotated(RotatedTextControl& control, const QRectF& twips) {
+QImage paintRotated(const RotatedPart& control, const QRectF& twips) {
     QImage canvas(300, 300, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
     painter.scale(1.0 / 15, 1.0 / 15);
-    control.paint(painter, twips);
+    RotatedTextControl::paint(control, painter, twips);
     return canvas;
 }
 
 TEST(RotatedTextControlTest, TextRunsAlongItsAngleInsideTheRectangle) {
-    RotatedTextControl control;
+    RotatedPart control;
     control.Caption = "Rotated caption";
     control.BackStyle = 0;
-    const QSizeF text = control.textSize();
+    const QSizeF text = RotatedTextControl::textSize(control);
     for (const int angle : {0, 90, 180, 270}) {
         SCOPED_TRACE(angle);
         control.Angle = angle;
@@ -218,7 +219,7 @@ TEST(RotatedTextControlTest, TextRunsAlongItsAngleInsideTheRectangle) {
 }
 
 TEST(RotatedTextControlTest, OpaqueBackgroundFillsRectangle) {
-    RotatedTextControl control;
+    RotatedPart control;
     control.Caption = "x";
     control.BackStyle = 1;
     control.BackColor = 0x00FF00; // green
@@ -230,9 +231,9 @@ TEST(RotatedTextControlTest, OpaqueBackgroundFillsRectangle) {
 
 TEST(RotatedTextControlTest, TextLongerThanItsBoxStopsAtItsEdgeEvenWithoutClipping) {
     // An SVG painter cannot clip, so only the characters that fit may be drawn.
-    RotatedTextControl control;
+    RotatedPart control;
     control.Caption = QString(60, u'W');
-    const QFontMetricsF metrics(control.font());
+    const QFontMetricsF metrics(RotatedTextControl::font(control));
     for (const int angle : {0, 90}) {
         SCOPED_TRACE(angle);
         control.Angle = angle;
@@ -243,7 +244,8 @@ TEST(RotatedTextControlTest, TextLongerThanItsBoxStopsAtItsEdgeEvenWithoutClippi
         generator.setSize(QSize(5000, 5000));
         QPainter painter(&generator);
         const QSizeF box(1720, 375);
-        control.paint(painter, QRectF(QPointF(0, 0), angle == 0 ? box : box.transposed()));
+        RotatedTextControl::paint(control, painter,
+                                  QRectF(QPointF(0, 0), angle == 0 ? box : box.transposed()));
         painter.end();
         const QRegularExpressionMatch text =
             QRegularExpression(">(W+)</text>").match(QString::fromUtf8(svg.data()));
