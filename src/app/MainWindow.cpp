@@ -1,12 +1,12 @@
 // The main window.
 #include "app/MainWindow.h"
 
-#include "app/AppState.h"
-#include "editor/ChildWindow.h"
 #include "app/HelpWindow.h"
-#include "base/Prompts.h"
 #include "app/TechSupportWindow.h"
+#include "base/AppState.h"
+#include "base/Prompts.h"
 #include "document/Design.h"
+#include "editor/ChildWindow.h"
 #include "editor/FormEditor.h"
 #include "printcontrol/PrintControlWindow.h"
 

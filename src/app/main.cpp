@@ -1,8 +1,8 @@
 // Starts the designer: the main window with the Form Editor in it.
-#include "app/AppState.h"
 #include "app/MainWindow.h"
 #include "app/MenuShortcutPriority.h"
 #include "app/QtPrompts.h"
+#include "base/AppState.h"
 #include "base/FontSubstitutes.h"
 
 #include <QApplication>

@@ -1,11 +1,12 @@
-// The design of one label: the five collections of objects in their three index spaces, the
-// stacking order and the form file's name. Plain data; windows and the print run call it.
+// The design of one label: the five collections of objects in their three index spaces with
+// their counters, the stacking order, the sheet format the form file keeps with it and the
+// form file's name. Plain data that copies whole; windows and the print run call it.
 //
 // Overview
 // - Collections: `Graphicsbox` (images; counter `GraphicsCount`), `Textbox` (label parts of
 //   texts, bar codes, POSTNET codes and the carrier labels of lines, squares and circles),
 //   `Shapebox` and `Linebox` (the three share one index space; counter `ObjectCount`) and
-//   `Rotextbox` (rotated texts; counter `RotatedCount`). The counters live in AppState.
+//   `Rotextbox` (rotated texts; counter `RotatedCount`).
 // - Each collection: templatePart() is element 0; at(i) is null at a hole; forEach(visit(i, part))
 //   visits 1 to the counter in index order, passing over holes; createAt(i) makes an element at
 //   a given index (reading files); bringToFront(i); stackStamp(i).
@@ -18,7 +19,7 @@
 //   every element bottom first, as the canvas paints them.
 #pragma once
 
-#include "app/AppState.h"
+#include "base/AppState.h"
 #include "document/ElementRef.h"
 #include "document/ImagePart.h"
 #include "document/LabelPart.h"
@@ -26,6 +27,7 @@
 #include "document/PartCollection.h"
 #include "document/RotatedPart.h"
 #include "document/ShapePart.h"
+#include "formats/SheetFormat.h"
 
 #include <QRectF>
 #include <QString>
@@ -36,12 +38,17 @@ enum class ObjectKind { Text, Barcode, Postnet, Line, Square, Circle, Image, Rot
 
 class Design {
 public:
-    explicit Design(AppState& state);
-    Design(const Design&) = delete;
-    Design& operator=(const Design&) = delete;
+    Design();
+    Design(const Design& other);
+    Design& operator=(const Design& other);
 
-    AppState& state() { return state_; }
-    const AppState& state() const { return state_; }
+    // The highest index handed out in each index space since the design was last cleared.
+    qint16 GraphicsCount = 0;
+    qint16 ObjectCount = 0;
+    qint16 RotatedCount = 0;
+
+    // The sheet format the form file's head keeps.
+    ::SheetFormat SheetFormat;
 
     PartCollection<ImagePart> Graphicsbox;
     PartCollection<LabelPart> Textbox;
@@ -80,9 +87,8 @@ private:
     LabelPart* createLabel(qint16 index, const QString& tag);
     void createSharedSpaceObject(ObjectKind kind, qint16 index);
 
-    AppState& state_;
     quint64 stackClock_ = 0; // the collections only keep its address until they stamp
 };
 
-// The design that the Form Editor shows and the print run prints, on appState().
+// The design that the Form Editor shows and the print run prints.
 Design& currentDesign();

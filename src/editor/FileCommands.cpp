@@ -1,9 +1,9 @@
 // New/Clear, Open, Save and Save As of the Form Editor.
 #include "editor/FileCommands.h"
 
-#include "app/AppState.h"
-#include "base/Prompts.h"
+#include "base/AppState.h"
 #include "base/BusyPointer.h"
+#include "base/Prompts.h"
 #include "document/Design.h"
 #include "document/FormFileReader.h"
 #include "document/FormFileWriter.h"

@@ -1,11 +1,11 @@
 // The Form Editor window: layout, start-up, activation, scrolling and its menus.
 #include "editor/FormEditor.h"
 
-#include "app/AppState.h"
+#include "base/AppState.h"
 #include "base/Prompts.h"
 #include "document/Design.h"
-#include "editor/FileCommands.h"
 #include "editor/Canvas.h"
+#include "editor/FileCommands.h"
 #include "editor/GridMenu.h"
 #include "editor/PropertyPanels.h"
 #include "formats/FormatTemplate.h"
@@ -46,7 +46,6 @@ FormEditor::FormEditor(Prompts& prompts, QLocale::MeasurementSystem measurement,
     layOut();
     AppState& state = appState();
     AppSetup::applyLocaleTest(state, measurement);
-    state.ObjectCount = 0;
     panels_ = new PropertyPanels(this);
     panels_->place(screenWidthTwips_, twipsPerPixelX_, twipsPerPixelY_);
 
@@ -57,7 +56,7 @@ FormEditor::FormEditor(Prompts& prompts, QLocale::MeasurementSystem measurement,
     new FileCommands(*this, prompts_, currentDesign());
     gridMenu_->checkStep(state.GridSize);
 
-    readDefaultFormat();
+    readDefaultFormat(measurement);
     scrollBarUpdate();
     gridRedraw();
 }
@@ -89,10 +88,11 @@ void FormEditor::layOut() {
     hScroll_->raise();
 }
 
-void FormEditor::readDefaultFormat() {
-    AppState& state = appState();
-    SheetFormat& format = state.SheetFormat;
-    if (FormatTemplate::readDefaultFile(state.AppPath + QStringLiteral("DEFAULT.fmt"), format))
+void FormEditor::readDefaultFormat(QLocale::MeasurementSystem measurement) {
+    SheetFormat& format = currentDesign().SheetFormat;
+    format.InchesFlag = AppSetup::usesInches(measurement);
+    format.MillimetersFlag = !format.InchesFlag;
+    if (FormatTemplate::readDefaultFile(appState().AppPath + QStringLiteral("DEFAULT.fmt"), format))
         return;
     const QRectF canvasRect = canvas_->geometryTwips();
     format.LeftMargin = 720;
@@ -118,7 +118,7 @@ bool FormEditor::askToDiscard(const QString& title) {
 }
 
 void FormEditor::chooseStandardFormat(const StandardFormat& format) {
-    format.applyTo(appState().SheetFormat);
+    format.applyTo(currentDesign().SheetFormat);
     canvasRefresh();
     setWindowTitle(format.editorCaption);
     emit standardFormatChosen();
@@ -139,7 +139,7 @@ void FormEditor::scrollToOrigin() {
 }
 
 void FormEditor::scrollBarUpdate() {
-    const SheetFormat& format = appState().SheetFormat;
+    const SheetFormat& format = currentDesign().SheetFormat;
     const auto update = [](QScrollBar* bar, double labelSide, double canvasSide) {
         if (labelSide > canvasSide) {
             const auto maximum = static_cast<int>(
@@ -157,9 +157,8 @@ void FormEditor::scrollBarUpdate() {
 }
 
 void FormEditor::gridRedraw() {
-    const AppState& state = appState();
-    canvas_->redrawGrid(state.SheetFormat.LabelWidth, state.SheetFormat.LabelHeight,
-                        state.GridSize);
+    const SheetFormat& format = currentDesign().SheetFormat;
+    canvas_->redrawGrid(format.LabelWidth, format.LabelHeight, appState().GridSize);
     QCoreApplication::processEvents();
 }
 

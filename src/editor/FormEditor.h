@@ -51,7 +51,7 @@ signals:
 
 private:
     void layOut();
-    void readDefaultFormat();
+    void readDefaultFormat(QLocale::MeasurementSystem measurement);
     void takeTwipsPerPixel();
     void scrollHorizontally(int value);
     void scrollVertically(int value);

@@ -1,7 +1,7 @@
 // The Print Control window.
 #include "printcontrol/PrintControlWindow.h"
 
-#include "app/AppState.h"
+#include "base/AppState.h"
 #include "base/Prompts.h"
 #include "document/Design.h"
 #include "print/PdfSurface.h"
@@ -62,7 +62,7 @@ void PrintControlWindow::buildControls() {
     sheetField_->installEventFilter(this);
     markercheck = new QCheckBox(QStringLiteral("&Crop Marks"), this);
     markercheck->setObjectName(QStringLiteral("markercheck"));
-    markercheck->setChecked(design_.state().CropMarksChoice == 1);
+    markercheck->setChecked(appState().CropMarksChoice == 1);
 
     Statusbox = new QLabel(this);
     Statusbox->setObjectName(QStringLiteral("Statusbox"));
@@ -130,7 +130,7 @@ void PrintControlWindow::buildMenus() {
 void PrintControlWindow::activate() {
     if (running_)
         return;
-    const SheetFormat& format = design_.state().SheetFormat;
+    const SheetFormat& format = design_.SheetFormat;
     Statusbox->setText(QStringLiteral("Paper stock:\r\nColumns: %1\r\nRows:      %2\r\n")
                            .arg(format.ColumnCount)
                            .arg(format.RowCount));
@@ -154,7 +154,7 @@ bool PrintControlWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrintControlWindow::chooseImportFile() {
-    const QString path = prompts_.openFileName(QString(), design_.state().AppPath, importFilter);
+    const QString path = prompts_.openFileName(QString(), appState().AppPath, importFilter);
     Filepanel->setText(path);
     if (!path.isEmpty())
         sheetField_->setText(QStringLiteral("..."));
@@ -167,13 +167,13 @@ void PrintControlWindow::setUpPrinter() {
         return;
     if (printer_.copyCount() >= 2) {
         printer_.setCopyCount(1);
-        prompts_.message(QStringLiteral("Only one (1) copy is allowed."), design_.state().AppTitle,
+        prompts_.message(QStringLiteral("Only one (1) copy is allowed."), appState().AppTitle,
                          Prompts::Icon::Information);
     }
 }
 
 void PrintControlWindow::requestStop() {
-    design_.state().StopRequested = 1;
+    runState_.StopRequested = 1;
 }
 
 std::unique_ptr<PrinterSurface> PrintControlWindow::printerSurface() {
@@ -204,12 +204,15 @@ void PrintControlWindow::printSheets() {
     running_ = true;
     Printbutton->setEnabled(false);
     Closebutton->setEnabled(false);
-    PrintRun(design_, *this, prompts_).run(*surface);
+    // What the run leaves in the sheet format is set before it starts, so the run itself
+    // only reads the design.
+    design_.SheetFormat = design_.SheetFormat.forPrintRun(markercheck->isChecked());
+    PrintRun(design_, runState_, *this, prompts_, appState().AppTitle).run(*surface);
     running_ = false;
     Printbutton->setEnabled(true);
     Closebutton->setEnabled(true);
     if (!surface->error().isEmpty())
-        prompts_.message(surface->error(), design_.state().AppTitle, Prompts::Icon::Exclamation);
+        prompts_.message(surface->error(), appState().AppTitle, Prompts::Icon::Exclamation);
 }
 
 void PrintControlWindow::closeWindow() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/ChildWindow.h"
+#include "print/PrintRunState.h"
 #include "print/PrintRunView.h"
 
 #include <QPrinter>
@@ -32,6 +33,8 @@ public:
     void setSurfaceFactory(SurfaceFactory factory) { surfaceFactory_ = std::move(factory); }
     QPrinter& printer() { return printer_; }
     bool isRunning() const { return running_; }
+    // The state of the run under way, or of the last one.
+    const PrintRunState& runState() const { return runState_; }
 
     // Runs the print run on the chosen printer.
     void printSheets();
@@ -63,6 +66,7 @@ private:
 
     Prompts& prompts_;
     Design& design_;
+    PrintRunState runState_;
     QPrinter printer_;
     SurfaceFactory surfaceFactory_;
     bool running_ = false;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "ScriptedPrompts.h"
-#include "app/AppState.h"
 #include "app/MainWindow.h"
+#include "base/AppState.h"
 #include "document/Design.h"
 #include "editor/FormEditor.h"
 
@@ -41,6 +41,9 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
+
+    AppState& state() { return appState(); }
+    Design& design() { return currentDesign(); }
 
     template <typename T = QAction> T* find(const QString& name) const {
         T* found = window->findChild<T*>(name);

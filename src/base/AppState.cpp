@@ -1,5 +1,5 @@
-// The process-wide application state and its start-up steps.
-#include "app/AppState.h"
+// The application's shared settings and their start-up steps.
+#include "base/AppState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,21 +11,24 @@ AppState& appState() {
 
 namespace AppSetup {
 
-void setTitlesAndPaths(AppState& state, const QString& programFolder, const QString& executableName) {
+void setTitlesAndPaths(AppState& state, const QString& programFolder,
+                       const QString& executableName) {
     state.AppTitle = QStringLiteral("Pressfolio 4.0");
     state.AppDate = QStringLiteral(" (31-Jan-97)");
     QString folder = QDir::toNativeSeparators(programFolder);
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
     state.AppPath = folder;
-    state.HelpFilePath = folder + QFileInfo(executableName).completeBaseName() + QStringLiteral(".html");
+    state.HelpFilePath =
+        folder + QFileInfo(executableName).completeBaseName() + QStringLiteral(".html");
+}
+
+bool usesInches(QLocale::MeasurementSystem system) {
+    return system == QLocale::ImperialUSSystem;
 }
 
 void applyLocaleTest(AppState& state, QLocale::MeasurementSystem system) {
-    const bool us = system == QLocale::ImperialUSSystem;
-    state.GridSize = us ? 360 : 288;
-    state.SheetFormat.InchesFlag = us;
-    state.SheetFormat.MillimetersFlag = !us;
+    state.GridSize = usesInches(system) ? 360 : 288;
 }
 
 } // namespace AppSetup
