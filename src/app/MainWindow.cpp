@@ -5,7 +5,6 @@
 #include "app/TechSupportWindow.h"
 #include "base/AppState.h"
 #include "base/Prompts.h"
-#include "document/Design.h"
 #include "editor/ChildWindow.h"
 #include "editor/FormEditor.h"
 #include "printcontrol/PrintControlWindow.h"
@@ -18,11 +17,11 @@
 #include <QScreen>
 #include <QShortcut>
 
-MainWindow::MainWindow(Prompts& prompts, QLocale::MeasurementSystem measurement,
-                       QWidget* parent)
-    : QMainWindow(parent), prompts_(prompts) {
+MainWindow::MainWindow(Prompts& prompts, const AppState& state,
+                       QLocale::MeasurementSystem measurement, QWidget* parent)
+    : QMainWindow(parent), prompts_(prompts), state_(state) {
     setObjectName("MDIForm1");
-    setWindowTitle(appState().AppTitle);
+    setWindowTitle(state_.AppTitle);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     mdiArea_ = new QMdiArea(this);
@@ -31,7 +30,7 @@ MainWindow::MainWindow(Prompts& prompts, QLocale::MeasurementSystem measurement,
     setCentralWidget(mdiArea_);
     helpWindow_ = new HelpWindow(this);
 
-    formEditor_ = new FormEditor(prompts_, measurement);
+    formEditor_ = new FormEditor(prompts_, state_, design_, measurement);
     connect(formEditor_, &FormEditor::exitRequested, this, &MainWindow::exitProgram);
     connect(formEditor_, &FormEditor::onlineHelpRequested, this, &MainWindow::showHelp);
     connect(formEditor_, &FormEditor::techSupportRequested, this, &MainWindow::showTechSupport);
@@ -99,11 +98,11 @@ void MainWindow::showMenusOf(const ChildWindow* child) {
 void MainWindow::showHelp() {
     const ChildWindow* child = activeChild();
     const QString topic = child ? child->helpTopic() : formEditor_->helpTopic();
-    const QString file = appState().HelpFilePath;
+    const QString file = state_.HelpFilePath;
     if (!helpWindow_->showTopic(file, topic))
         prompts_.message(QStringLiteral("The help file ") + file +
                              QStringLiteral(" cannot be opened."),
-                         appState().AppTitle, Prompts::Icon::Exclamation);
+                         state_.AppTitle, Prompts::Icon::Exclamation);
 }
 
 void MainWindow::showTechSupport() {
@@ -126,7 +125,7 @@ void MainWindow::showPrintControl() {
     auto* printing = findChild<PrintControlWindow*>();
     const bool opening = !printing;
     if (opening) {
-        printing = new PrintControlWindow(prompts_, currentDesign());
+        printing = new PrintControlWindow(prompts_, state_, design_);
         connect(printing, &PrintControlWindow::onlineHelpRequested, this, &MainWindow::showHelp);
     }
     QMdiSubWindow* frame =
@@ -153,7 +152,7 @@ void MainWindow::closeChild(const QString& name) {
 void MainWindow::exitProgram() {
     if (!formEditor_->askToDiscard(QStringLiteral("Exit")))
         return;
-    appState().ChangesPending = 0;
+    state_.ChangesPending = 0;
     close();
 }
 

@@ -2,6 +2,9 @@
 // help at the active window's section, and ends the program after the unsaved-changes question.
 #pragma once
 
+#include "base/AppState.h"
+#include "document/Design.h"
+
 #include <QLocale>
 #include <QMainWindow>
 
@@ -15,9 +18,14 @@ class QMdiSubWindow;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(Prompts& prompts, QLocale::MeasurementSystem measurement,
+    // Starts with `state` (its titles and paths set up) and an empty design.
+    MainWindow(Prompts& prompts, const AppState& state, QLocale::MeasurementSystem measurement,
                QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The application's one state and design, which the windows are handed.
+    AppState& state() { return state_; }
+    Design& design() { return design_; }
 
     FormEditor* formEditor() const { return formEditor_; }
     QMdiArea* mdiArea() const { return mdiArea_; }
@@ -40,6 +48,8 @@ private:
     void closeChild(const QString& name);
 
     Prompts& prompts_;
+    AppState state_;
+    Design design_;
     QMdiArea* mdiArea_;
     FormEditor* formEditor_;
     HelpWindow* helpWindow_;

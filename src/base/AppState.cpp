@@ -4,11 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-AppState& appState() {
-    static AppState state;
-    return state;
-}
-
 namespace AppSetup {
 
 void setTitlesAndPaths(AppState& state, const QString& programFolder,

@@ -21,8 +21,6 @@ struct AppState {
     qint16 ImageResolution = 0;
 };
 
-AppState& appState();
-
 namespace AppSetup {
 
 // Titles and paths of the main window's load: AppPath is the program's folder ending in the

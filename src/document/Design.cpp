@@ -274,8 +274,3 @@ std::vector<ElementRef> Design::stackingOrder() const {
         order.push_back(entry.second);
     return order;
 }
-
-Design& currentDesign() {
-    static Design design;
-    return design;
-}

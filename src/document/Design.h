@@ -89,6 +89,3 @@ private:
 
     quint64 stackClock_ = 0; // the collections only keep its address until they stamp
 };
-
-// The design that the Form Editor shows and the print run prints.
-Design& currentDesign();

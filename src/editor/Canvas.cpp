@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+Canvas::Canvas(const Design& design, QWidget* parent) : QWidget(parent), design_(design) {
     setObjectName("Bizcardimage");
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
@@ -79,5 +79,5 @@ void Canvas::paintEvent(QPaintEvent* event) {
     painter.drawImage(0, 0, background_);
     // The design's objects lie above the grid; they are painted in twips.
     painter.scale(1.0 / twipsPerPixelX_, 1.0 / twipsPerPixelY_);
-    ObjectPainter(painter, twipsPerPixelX_).paint(currentDesign());
+    ObjectPainter(painter, twipsPerPixelX_).paint(design_);
 }

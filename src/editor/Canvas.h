@@ -7,10 +7,12 @@
 #include <QImage>
 #include <QWidget>
 
+class Design;
+
 class Canvas : public QWidget {
     Q_OBJECT
 public:
-    explicit Canvas(QWidget* parent = nullptr);
+    explicit Canvas(const Design& design, QWidget* parent = nullptr);
 
     void setTwipsPerPixel(double x, double y);
     double twipsPerPixelX() const { return twipsPerPixelX_; }
@@ -33,6 +35,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const Design& design_;
     double twipsPerPixelX_ = 15;
     double twipsPerPixelY_ = 15;
     QRectF geometryTwips_;

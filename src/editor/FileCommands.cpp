@@ -34,8 +34,8 @@ QString withFormExtension(const QString& path) {
 
 } // namespace
 
-FileCommands::FileCommands(FormEditor& editor, Prompts& prompts, Design& design)
-    : QObject(&editor), editor_(editor), prompts_(prompts), design_(design) {
+FileCommands::FileCommands(FormEditor& editor, Prompts& prompts, AppState& state, Design& design)
+    : QObject(&editor), editor_(editor), prompts_(prompts), state_(state), design_(design) {
     connectCommand("filenew", &FileCommands::newClear);
     connectCommand("fileopen", &FileCommands::open);
     connectCommand("mnuSave", &FileCommands::save);
@@ -55,7 +55,7 @@ void FileCommands::connectCommand(const char* name, void (FileCommands::*command
 void FileCommands::newClear() {
     if (!editor_.askToDiscard(newFormTitle))
         return;
-    appState().ChangesPending = 0;
+    state_.ChangesPending = 0;
     clearDesign();
     design_.DesignFileName.clear();
     editor_.setWindowTitle(editorCaption);
@@ -65,10 +65,10 @@ void FileCommands::newClear() {
 void FileCommands::open() {
     if (!editor_.askToDiscard(newFormTitle))
         return;
-    appState().ChangesPending = 0;
+    state_.ChangesPending = 0;
     editor_.panels()->Basepanel->hide();
     const QString path =
-        prompts_.openFileName(QStringLiteral("Open"), appState().AppPath, formFilter());
+        prompts_.openFileName(QStringLiteral("Open"), state_.AppPath, formFilter());
     if (!path.isEmpty()) {
         if (readForm(path)) {
             design_.DesignFileName = path;
@@ -92,28 +92,27 @@ void FileCommands::save() {
 void FileCommands::saveAs() {
     const QString proposed =
         design_.DesignFileName.isEmpty() ? QStringLiteral("*.frm") : design_.DesignFileName;
-    const QString path = prompts_.saveFileName(QStringLiteral("Save As"), appState().AppPath,
-                                               formFilter(), proposed);
+    const QString path =
+        prompts_.saveFileName(QStringLiteral("Save As"), state_.AppPath, formFilter(), proposed);
     if (!path.isEmpty())
         writeForm(path, true);
 }
 
 bool FileCommands::writeForm(QString path, bool askOverwrite) {
     path = withFormExtension(path);
-    const AppState& state = appState();
     if (askOverwrite && QFileInfo::exists(path) &&
-        prompts_.message(QStringLiteral("File already exists.  OK to overwrite?"), state.AppTitle,
+        prompts_.message(QStringLiteral("File already exists.  OK to overwrite?"), state_.AppTitle,
                          Prompts::Icon::Question,
                          Prompts::Buttons::OkCancel) != Prompts::Answer::Ok)
         return false;
     QString error;
     if (!FormFileWriter::save(path, design_, &error)) {
-        prompts_.message(error, state.AppTitle, Prompts::Icon::Exclamation);
+        prompts_.message(error, state_.AppTitle, Prompts::Icon::Exclamation);
         return false;
     }
     editor_.setWindowTitle(captionWithFile(path, 1));
     design_.DesignFileName = path;
-    appState().ChangesPending = 0;
+    state_.ChangesPending = 0;
     return true;
 }
 
@@ -124,7 +123,7 @@ void FileCommands::clearDesign() {
 }
 
 void FileCommands::hideSelection() {
-    appState().AspectRatio = 0;
+    state_.AspectRatio = 0;
     editor_.panels()->hideObjectPanels();
 }
 
@@ -139,7 +138,7 @@ bool FileCommands::readForm(const QString& path) {
         canvas->show();
     }
     if (result == FormFileReader::Result::Incompatible) {
-        prompts_.message(QStringLiteral("Incompatible format."), appState().AppTitle,
+        prompts_.message(QStringLiteral("Incompatible format."), state_.AppTitle,
                          Prompts::Icon::Exclamation);
         editor_.canvas()->update();
         return false;

@@ -8,12 +8,13 @@
 class Design;
 class FormEditor;
 class Prompts;
+struct AppState;
 
 class FileCommands : public QObject {
     Q_OBJECT
 public:
     // Takes over the editor's "filenew", "fileopen", "mnuSave" and "savemenu" commands.
-    FileCommands(FormEditor& editor, Prompts& prompts, Design& design);
+    FileCommands(FormEditor& editor, Prompts& prompts, AppState& state, Design& design);
 
     void newClear();
     void open();
@@ -34,5 +35,6 @@ private:
 
     FormEditor& editor_;
     Prompts& prompts_;
+    AppState& state_;
     Design& design_;
 };

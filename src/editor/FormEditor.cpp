@@ -28,11 +28,12 @@ constexpr double scrolledBottomRoom = 1200;
 
 } // namespace
 
-FormEditor::FormEditor(Prompts& prompts, QLocale::MeasurementSystem measurement, QWidget* parent)
-    : ChildWindow(parent), prompts_(prompts) {
+FormEditor::FormEditor(Prompts& prompts, AppState& state, Design& design,
+                       QLocale::MeasurementSystem measurement, QWidget* parent)
+    : ChildWindow(parent), prompts_(prompts), state_(state), design_(design) {
     setObjectName("Bizcard");
     setWindowTitle(QStringLiteral("Form Editor"));
-    canvas_ = new Canvas(this);
+    canvas_ = new Canvas(design_, this);
     // The window's shortcuts act while the focus is inside it: it starts on the canvas.
     setFocusProxy(canvas_);
     hScroll_ = new QScrollBar(Qt::Horizontal, this);
@@ -44,8 +45,7 @@ FormEditor::FormEditor(Prompts& prompts, QLocale::MeasurementSystem measurement,
 
     takeTwipsPerPixel();
     layOut();
-    AppState& state = appState();
-    AppSetup::applyLocaleTest(state, measurement);
+    AppSetup::applyLocaleTest(state_, measurement);
     panels_ = new PropertyPanels(this);
     panels_->place(screenWidthTwips_, twipsPerPixelX_, twipsPerPixelY_);
 
@@ -53,8 +53,8 @@ FormEditor::FormEditor(Prompts& prompts, QLocale::MeasurementSystem measurement,
     buildFormatsMenu();
     buildToolsMenu();
     buildHelpMenu();
-    new FileCommands(*this, prompts_, currentDesign());
-    gridMenu_->checkStep(state.GridSize);
+    new FileCommands(*this, prompts_, state_, design_);
+    gridMenu_->checkStep(state_.GridSize);
 
     readDefaultFormat(measurement);
     scrollBarUpdate();
@@ -89,10 +89,10 @@ void FormEditor::layOut() {
 }
 
 void FormEditor::readDefaultFormat(QLocale::MeasurementSystem measurement) {
-    SheetFormat& format = currentDesign().SheetFormat;
+    SheetFormat& format = design_.SheetFormat;
     format.InchesFlag = AppSetup::usesInches(measurement);
     format.MillimetersFlag = !format.InchesFlag;
-    if (FormatTemplate::readDefaultFile(appState().AppPath + QStringLiteral("DEFAULT.fmt"), format))
+    if (FormatTemplate::readDefaultFile(state_.AppPath + QStringLiteral("DEFAULT.fmt"), format))
         return;
     const QRectF canvasRect = canvas_->geometryTwips();
     format.LeftMargin = 720;
@@ -105,12 +105,12 @@ void FormEditor::readDefaultFormat(QLocale::MeasurementSystem measurement) {
 
 void FormEditor::activate() {
     takeTwipsPerPixel();
-    appState().AspectRatio = 0;
+    state_.AspectRatio = 0;
     panels_->hideObjectPanels();
 }
 
 bool FormEditor::askToDiscard(const QString& title) {
-    if (appState().ChangesPending != 1)
+    if (state_.ChangesPending != 1)
         return true;
     return prompts_.message(QStringLiteral("The changes have not been saved.  OK to discard?"),
                             title, Prompts::Icon::Question,
@@ -118,7 +118,7 @@ bool FormEditor::askToDiscard(const QString& title) {
 }
 
 void FormEditor::chooseStandardFormat(const StandardFormat& format) {
-    format.applyTo(currentDesign().SheetFormat);
+    format.applyTo(design_.SheetFormat);
     canvasRefresh();
     setWindowTitle(format.editorCaption);
     emit standardFormatChosen();
@@ -139,7 +139,7 @@ void FormEditor::scrollToOrigin() {
 }
 
 void FormEditor::scrollBarUpdate() {
-    const SheetFormat& format = currentDesign().SheetFormat;
+    const SheetFormat& format = design_.SheetFormat;
     const auto update = [](QScrollBar* bar, double labelSide, double canvasSide) {
         if (labelSide > canvasSide) {
             const auto maximum = static_cast<int>(
@@ -157,8 +157,8 @@ void FormEditor::scrollBarUpdate() {
 }
 
 void FormEditor::gridRedraw() {
-    const SheetFormat& format = currentDesign().SheetFormat;
-    canvas_->redrawGrid(format.LabelWidth, format.LabelHeight, appState().GridSize);
+    const SheetFormat& format = design_.SheetFormat;
+    canvas_->redrawGrid(format.LabelWidth, format.LabelHeight, state_.GridSize);
     QCoreApplication::processEvents();
 }
 
@@ -240,7 +240,7 @@ void FormEditor::buildToolsMenu() {
     gridMenu_->refreshAction()->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(gridMenu_, &GridMenu::stepChosen, this, [this](std::optional<int> step) {
         if (step)
-            appState().GridSize = static_cast<qint16>(*step);
+            state_.GridSize = static_cast<qint16>(*step);
         gridRedraw();
     });
     connect(gridMenu_, &GridMenu::refreshRequested, this, [this] {
@@ -265,8 +265,7 @@ void FormEditor::buildHelpMenu() {
 }
 
 void FormEditor::showTechInfo() {
-    const AppState& state = appState();
-    prompts_.message(QStringLiteral("Application: ") + state.AppTitle + u' ' + state.AppDate +
+    prompts_.message(QStringLiteral("Application: ") + state_.AppTitle + u' ' + state_.AppDate +
                          QStringLiteral("\r\n"),
                      QStringLiteral("Technical Info"), Prompts::Icon::Information);
 }

@@ -7,18 +7,20 @@
 #include <QLocale>
 
 class Canvas;
+class Design;
 class GridMenu;
 class Prompts;
 class PropertyPanels;
 class QAction;
 class QScrollBar;
+struct AppState;
 struct StandardFormat;
 
 class FormEditor : public ChildWindow {
     Q_OBJECT
 public:
-    FormEditor(Prompts& prompts, QLocale::MeasurementSystem measurement,
-               QWidget* parent = nullptr);
+    FormEditor(Prompts& prompts, AppState& state, Design& design,
+               QLocale::MeasurementSystem measurement, QWidget* parent = nullptr);
 
     QList<QMenu*> menus() const override { return menus_; }
 
@@ -64,6 +66,8 @@ private:
     void showTechInfo();
 
     Prompts& prompts_;
+    AppState& state_;
+    Design& design_;
     double twipsPerPixelX_ = 15;
     double twipsPerPixelY_ = 15;
     double screenWidthTwips_ = 0;

@@ -32,8 +32,9 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
 
 } // namespace
 
-PrintControlWindow::PrintControlWindow(Prompts& prompts, Design& design, QWidget* parent)
-    : ChildWindow(parent), prompts_(prompts), design_(design) {
+PrintControlWindow::PrintControlWindow(Prompts& prompts, AppState& state, Design& design,
+                                       QWidget* parent)
+    : ChildWindow(parent), prompts_(prompts), state_(state), design_(design) {
     setObjectName(QStringLiteral("Printing"));
     setWindowTitle(QStringLiteral("Print Control"));
     buildControls();
@@ -62,7 +63,7 @@ void PrintControlWindow::buildControls() {
     sheetField_->installEventFilter(this);
     markercheck = new QCheckBox(QStringLiteral("&Crop Marks"), this);
     markercheck->setObjectName(QStringLiteral("markercheck"));
-    markercheck->setChecked(appState().CropMarksChoice == 1);
+    markercheck->setChecked(state_.CropMarksChoice == 1);
 
     Statusbox = new QLabel(this);
     Statusbox->setObjectName(QStringLiteral("Statusbox"));
@@ -154,7 +155,7 @@ bool PrintControlWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrintControlWindow::chooseImportFile() {
-    const QString path = prompts_.openFileName(QString(), appState().AppPath, importFilter);
+    const QString path = prompts_.openFileName(QString(), state_.AppPath, importFilter);
     Filepanel->setText(path);
     if (!path.isEmpty())
         sheetField_->setText(QStringLiteral("..."));
@@ -167,7 +168,7 @@ void PrintControlWindow::setUpPrinter() {
         return;
     if (printer_.copyCount() >= 2) {
         printer_.setCopyCount(1);
-        prompts_.message(QStringLiteral("Only one (1) copy is allowed."), appState().AppTitle,
+        prompts_.message(QStringLiteral("Only one (1) copy is allowed."), state_.AppTitle,
                          Prompts::Icon::Information);
     }
 }
@@ -207,12 +208,12 @@ void PrintControlWindow::printSheets() {
     // What the run leaves in the sheet format is set before it starts, so the run itself
     // only reads the design.
     design_.SheetFormat = design_.SheetFormat.forPrintRun(markercheck->isChecked());
-    PrintRun(design_, runState_, *this, prompts_, appState().AppTitle).run(*surface);
+    PrintRun(design_, runState_, *this, prompts_, state_.AppTitle).run(*surface);
     running_ = false;
     Printbutton->setEnabled(true);
     Closebutton->setEnabled(true);
     if (!surface->error().isEmpty())
-        prompts_.message(surface->error(), appState().AppTitle, Prompts::Icon::Exclamation);
+        prompts_.message(surface->error(), state_.AppTitle, Prompts::Icon::Exclamation);
 }
 
 void PrintControlWindow::closeWindow() {

@@ -13,6 +13,7 @@
 class Design;
 class PrinterSurface;
 class Prompts;
+struct AppState;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -23,7 +24,8 @@ class PrintControlWindow : public ChildWindow, private PrintRunView {
 public:
     using SurfaceFactory = std::function<std::unique_ptr<PrinterSurface>()>;
 
-    PrintControlWindow(Prompts& prompts, Design& design, QWidget* parent = nullptr);
+    PrintControlWindow(Prompts& prompts, AppState& state, Design& design,
+                       QWidget* parent = nullptr);
     ~PrintControlWindow() override;
 
     QList<QMenu*> menus() const override { return menus_; }
@@ -65,6 +67,7 @@ private:
     void yield() override;
 
     Prompts& prompts_;
+    AppState& state_;
     Design& design_;
     PrintRunState runState_;
     QPrinter printer_;

@@ -28,7 +28,6 @@ TEST_F(CanvasGrid, StartsWithTheLocaleStepChecked) {
     EXPECT_EQ(state().GridSize, 360);
     EXPECT_EQ(checkedItem(), 2);
     window.reset();
-    state() = AppState{};
     start(QLocale::MetricSystem);
     EXPECT_EQ(state().GridSize, 288);
     EXPECT_EQ(checkedItem(), 7);

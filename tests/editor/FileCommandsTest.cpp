@@ -14,8 +14,6 @@ class FileCommandsTest : public DesignerFixture {
 protected:
     void SetUp() override {
         DesignerFixture::SetUp();
-        design().clear();
-        design().DesignFileName.clear();
         start();
     }
 

@@ -48,7 +48,7 @@ protected:
 } // namespace
 
 TEST_F(PrintControlWindowTest, OpensFromTheFileMenuWithItsControlsAndPaperStock) {
-    state().CropMarksChoice = 1;
+    startState.CropMarksChoice = 1;
     PrintControlWindow* printing = open();
     EXPECT_EQ(printing->windowTitle(), "Print Control");
     EXPECT_EQ(window->mdiArea()->activeSubWindow()->widget(), printing);

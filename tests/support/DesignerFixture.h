@@ -1,5 +1,5 @@
-// Starts the designer as the program does, in a fresh application state, with the program's
-// folder in a temporary directory and scripted prompts. For window tests.
+// Starts the designer as the program does, with the program's folder in a temporary directory
+// and scripted prompts; each test's main window has its own state and design. For window tests.
 #pragma once
 
 #include "ScriptedPrompts.h"
@@ -16,22 +16,19 @@
 class DesignerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The design and the state are process-wide: each test starts from an empty one.
-        currentDesign().clear();
-        appState() = AppState{};
-        AppSetup::setTitlesAndPaths(appState(), programFolder.path(), "pressfolio");
+        AppSetup::setTitlesAndPaths(startState, programFolder.path(), "pressfolio");
     }
 
     void TearDown() override {
         if (window) {
-            appState().ChangesPending = 0;
+            state().ChangesPending = 0;
             window->close();
         }
     }
 
     // Starts the designer; put DEFAULT.fmt into the program's folder before this if needed.
     void start(QLocale::MeasurementSystem measurement = QLocale::ImperialUSSystem) {
-        window = std::make_unique<MainWindow>(prompts, measurement);
+        window = std::make_unique<MainWindow>(prompts, startState, measurement);
         window->show();
         editor = window->formEditor();
     }
@@ -42,8 +39,9 @@ protected:
         file.write(bytes);
     }
 
-    AppState& state() { return appState(); }
-    Design& design() { return currentDesign(); }
+    // The state and design of the started designer.
+    AppState& state() { return window->state(); }
+    Design& design() { return window->design(); }
 
     template <typename T = QAction> T* find(const QString& name) const {
         T* found = window->findChild<T*>(name);
@@ -52,6 +50,8 @@ protected:
     }
 
     QTemporaryDir programFolder;
+    // The state the designer starts with: titles and paths set up.
+    AppState startState;
     ScriptedPrompts prompts;
     std::unique_ptr<MainWindow> window;
     FormEditor* editor = nullptr;
