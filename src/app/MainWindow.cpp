@@ -30,7 +30,7 @@ MainWindow::MainWindow(Prompts& prompts, const AppState& state,
     setCentralWidget(mdiArea_);
     helpWindow_ = new HelpWindow(this);
 
-    formEditor_ = new FormEditor(prompts_, state_, design_, measurement);
+    formEditor_ = new FormEditor(prompts_, state_, document_, measurement);
     connect(formEditor_, &FormEditor::exitRequested, this, &MainWindow::exitProgram);
     connect(formEditor_, &FormEditor::onlineHelpRequested, this, &MainWindow::showHelp);
     connect(formEditor_, &FormEditor::techSupportRequested, this, &MainWindow::showTechSupport);
@@ -82,8 +82,10 @@ void MainWindow::childActivated(QMdiSubWindow* window) {
 
 MainWindow::~MainWindow() {
     // The children are destroyed after this object is no longer a MainWindow; their activation
-    // must not reach childActivated on the way out.
+    // must not reach childActivated on the way out. They go before the state and the document
+    // that they were handed.
     disconnect(mdiArea_, nullptr, this, nullptr);
+    delete mdiArea_;
 }
 
 void MainWindow::showMenusOf(const ChildWindow* child) {
@@ -125,7 +127,7 @@ void MainWindow::showPrintControl() {
     auto* printing = findChild<PrintControlWindow*>();
     const bool opening = !printing;
     if (opening) {
-        printing = new PrintControlWindow(prompts_, state_, design_);
+        printing = new PrintControlWindow(prompts_, state_, document_);
         connect(printing, &PrintControlWindow::onlineHelpRequested, this, &MainWindow::showHelp);
     }
     QMdiSubWindow* frame =
@@ -152,7 +154,7 @@ void MainWindow::closeChild(const QString& name) {
 void MainWindow::exitProgram() {
     if (!formEditor_->askToDiscard(QStringLiteral("Exit")))
         return;
-    state_.ChangesPending = 0;
+    document_.markUnchanged();
     close();
 }
 

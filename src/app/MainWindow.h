@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/AppState.h"
-#include "document/Design.h"
+#include "document/DesignDocument.h"
 
 #include <QLocale>
 #include <QMainWindow>
@@ -18,14 +18,14 @@ class QMdiSubWindow;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Starts with `state` (its titles and paths set up) and an empty design.
+    // Starts with `state` (its titles and paths set up) and an empty design document.
     MainWindow(Prompts& prompts, const AppState& state, QLocale::MeasurementSystem measurement,
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The application's one state and design, which the windows are handed.
+    // The application's one state and design document, which the windows are handed.
     AppState& state() { return state_; }
-    Design& design() { return design_; }
+    DesignDocument& document() { return document_; }
 
     FormEditor* formEditor() const { return formEditor_; }
     QMdiArea* mdiArea() const { return mdiArea_; }
@@ -49,7 +49,7 @@ private:
 
     Prompts& prompts_;
     AppState state_;
-    Design design_;
+    DesignDocument document_;
     QMdiArea* mdiArea_;
     FormEditor* formEditor_;
     HelpWindow* helpWindow_;

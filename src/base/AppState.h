@@ -1,6 +1,7 @@
 // The application's shared settings: titles and paths, the grid step, the crop-marks choice
-// and the editor's flags. Zero-filled at start and never saved. The design, its sheet format
-// and counters belong to the design document; a print run keeps its own state.
+// and the editor's flags. Zero-filled at start and never saved. The design, its sheet format,
+// counters and unsaved-changes flag belong to the design document; a print run keeps its own
+// state.
 #pragma once
 
 #include <QLocale>
@@ -15,7 +16,6 @@ struct AppState {
     int CropMarksChoice = 0;
 
     qint16 GridSize = 0;
-    qint16 ChangesPending = 0;
     float AspectRatio = 0;
     qint16 PanelUpdating = 0;
     qint16 ImageResolution = 0;

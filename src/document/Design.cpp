@@ -60,7 +60,6 @@ Design& Design::operator=(const Design& other) {
     Shapebox.assign(other.Shapebox);
     Linebox.assign(other.Linebox);
     Rotextbox.assign(other.Rotextbox);
-    DesignFileName = other.DesignFileName;
     stackClock_ = other.stackClock_;
     return *this;
 }
@@ -163,6 +162,40 @@ void Design::clear() {
     GraphicsCount = 0;
     ObjectCount = 0;
     RotatedCount = 0;
+}
+
+qint16 Design::counterOf(ObjectKind kind) const {
+    switch (kind) {
+    case ObjectKind::Image:
+        return GraphicsCount;
+    case ObjectKind::RotatedText:
+        return RotatedCount;
+    default:
+        return ObjectCount;
+    }
+}
+
+qint16& Design::counterOf(Collection collection) {
+    switch (collection) {
+    case Collection::Graphicsbox:
+        return GraphicsCount;
+    case Collection::Rotextbox:
+        return RotatedCount;
+    default:
+        return ObjectCount;
+    }
+}
+
+ObjectParts Design::partsOf(ElementRef element) {
+    const qint16 index = element.index;
+    switch (element.collection) {
+    case Collection::Graphicsbox:
+        return {.image = Graphicsbox.at(index)};
+    case Collection::Rotextbox:
+        return {.rotated = Rotextbox.at(index)};
+    default:
+        return {.label = Textbox.at(index), .shape = Shapebox.at(index), .line = Linebox.at(index)};
+    }
 }
 
 bool Design::contains(ElementRef element) const {

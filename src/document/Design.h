@@ -1,6 +1,6 @@
 // The design of one label: the five collections of objects in their three index spaces with
-// their counters, the stacking order, the sheet format the form file keeps with it and the
-// form file's name. Plain data that copies whole; windows and the print run call it.
+// their counters, the stacking order and the sheet format the form file keeps with it. Plain
+// data that copies whole; the design document changes it, the print run reads a copy.
 //
 // Overview
 // - Collections: `Graphicsbox` (images; counter `GraphicsCount`), `Textbox` (label parts of
@@ -16,7 +16,8 @@
 // - removeObject(ref) removes every part of an object and leaves a hole; clear() empties the
 //   design and sets the three counters to 0.
 // - kindOf, isLocked/setLocked, box and carrierOf answer for any element; stackingOrder() lists
-//   every element bottom first, as the canvas paints them.
+//   every element bottom first, as the canvas paints them; partsOf gives every part of the
+//   object an element belongs to.
 #pragma once
 
 #include "base/AppState.h"
@@ -35,6 +36,16 @@
 #include <vector>
 
 enum class ObjectKind { Text, Barcode, Postnet, Line, Square, Circle, Image, RotatedText };
+
+// The parts of one object, null where it has none: the label part (a carrier label for lines,
+// squares and circles) with its shape or line part, an image part or a rotated-text part.
+struct ObjectParts {
+    LabelPart* label = nullptr;
+    ShapePart* shape = nullptr;
+    LinePart* line = nullptr;
+    ImagePart* image = nullptr;
+    RotatedPart* rotated = nullptr;
+};
 
 class Design {
 public:
@@ -56,13 +67,15 @@ public:
     PartCollection<LinePart> Linebox;
     PartCollection<RotatedPart> Rotextbox;
 
-    // The form file the design was last read from or written to; empty for a new design.
-    QString DesignFileName;
-
     // No value when the object's index space is full (32767 indexes used since the last clear).
     std::optional<ElementRef> createObject(ObjectKind kind);
     void removeObject(ElementRef element);
     void clear();
+
+    // The counter of the index space that objects of the kind are numbered in.
+    qint16 counterOf(ObjectKind kind) const;
+    // The counter of the index space of a collection.
+    qint16& counterOf(Collection collection);
 
     bool contains(ElementRef element) const;
     bool isEmpty() const;
@@ -74,6 +87,8 @@ public:
     void setLocked(ElementRef element, bool locked);
     // The element's box on the label in twips; a line part's box spans its two ends.
     QRectF box(ElementRef element) const;
+
+    ObjectParts partsOf(ElementRef element);
 
     void bringToFront(ElementRef element);
     std::vector<ElementRef> stackingOrder() const;

@@ -3,7 +3,7 @@
 
 #include "base/AppState.h"
 #include "base/Prompts.h"
-#include "document/Design.h"
+#include "document/DesignDocument.h"
 #include "editor/Canvas.h"
 #include "editor/FileCommands.h"
 #include "editor/GridMenu.h"
@@ -28,12 +28,12 @@ constexpr double scrolledBottomRoom = 1200;
 
 } // namespace
 
-FormEditor::FormEditor(Prompts& prompts, AppState& state, Design& design,
+FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& document,
                        QLocale::MeasurementSystem measurement, QWidget* parent)
-    : ChildWindow(parent), prompts_(prompts), state_(state), design_(design) {
+    : ChildWindow(parent), prompts_(prompts), state_(state), document_(document) {
     setObjectName("Bizcard");
     setWindowTitle(QStringLiteral("Form Editor"));
-    canvas_ = new Canvas(design_, this);
+    canvas_ = new Canvas(document_, this);
     // The window's shortcuts act while the focus is inside it: it starts on the canvas.
     setFocusProxy(canvas_);
     hScroll_ = new QScrollBar(Qt::Horizontal, this);
@@ -53,12 +53,14 @@ FormEditor::FormEditor(Prompts& prompts, AppState& state, Design& design,
     buildFormatsMenu();
     buildToolsMenu();
     buildHelpMenu();
-    new FileCommands(*this, prompts_, state_, design_);
+    new FileCommands(*this, prompts_, state_, document_);
     gridMenu_->checkStep(state_.GridSize);
 
+    // The canvas follows the document: a new sheet format redraws it from the origin, a design
+    // replaced by another leaves nothing selected.
+    connect(&document_, &DesignDocument::sheetFormatChanged, this, &FormEditor::canvasRefresh);
+    connect(&document_, &DesignDocument::reset, this, &FormEditor::hideSelection);
     readDefaultFormat(measurement);
-    scrollBarUpdate();
-    gridRedraw();
 }
 
 void FormEditor::takeTwipsPerPixel() {
@@ -89,28 +91,33 @@ void FormEditor::layOut() {
 }
 
 void FormEditor::readDefaultFormat(QLocale::MeasurementSystem measurement) {
-    SheetFormat& format = design_.SheetFormat;
+    SheetFormat format = document_.sheetFormat();
     format.InchesFlag = AppSetup::usesInches(measurement);
     format.MillimetersFlag = !format.InchesFlag;
-    if (FormatTemplate::readDefaultFile(state_.AppPath + QStringLiteral("DEFAULT.fmt"), format))
-        return;
-    const QRectF canvasRect = canvas_->geometryTwips();
-    format.LeftMargin = 720;
-    format.TopMargin = 720;
-    format.LabelWidth = static_cast<float>(canvasRect.width() - 120);
-    format.LabelHeight = static_cast<float>(canvasRect.height() - 120);
-    format.RowCount = 1;
-    format.ColumnCount = 1;
+    if (!FormatTemplate::readDefaultFile(state_.AppPath + QStringLiteral("DEFAULT.fmt"), format)) {
+        const QRectF canvasRect = canvas_->geometryTwips();
+        format.LeftMargin = 720;
+        format.TopMargin = 720;
+        format.LabelWidth = static_cast<float>(canvasRect.width() - 120);
+        format.LabelHeight = static_cast<float>(canvasRect.height() - 120);
+        format.RowCount = 1;
+        format.ColumnCount = 1;
+    }
+    document_.adoptSheetFormat(format);
 }
 
 void FormEditor::activate() {
     takeTwipsPerPixel();
+    hideSelection();
+}
+
+void FormEditor::hideSelection() {
     state_.AspectRatio = 0;
     panels_->hideObjectPanels();
 }
 
 bool FormEditor::askToDiscard(const QString& title) {
-    if (state_.ChangesPending != 1)
+    if (!document_.changesPending())
         return true;
     return prompts_.message(QStringLiteral("The changes have not been saved.  OK to discard?"),
                             title, Prompts::Icon::Question,
@@ -118,8 +125,9 @@ bool FormEditor::askToDiscard(const QString& title) {
 }
 
 void FormEditor::chooseStandardFormat(const StandardFormat& format) {
-    format.applyTo(design_.SheetFormat);
-    canvasRefresh();
+    SheetFormat chosen = document_.sheetFormat();
+    format.applyTo(chosen);
+    document_.setSheetFormat(chosen);
     setWindowTitle(format.editorCaption);
     emit standardFormatChosen();
 }
@@ -139,7 +147,7 @@ void FormEditor::scrollToOrigin() {
 }
 
 void FormEditor::scrollBarUpdate() {
-    const SheetFormat& format = design_.SheetFormat;
+    const SheetFormat& format = document_.sheetFormat();
     const auto update = [](QScrollBar* bar, double labelSide, double canvasSide) {
         if (labelSide > canvasSide) {
             const auto maximum = static_cast<int>(
@@ -157,7 +165,7 @@ void FormEditor::scrollBarUpdate() {
 }
 
 void FormEditor::gridRedraw() {
-    const SheetFormat& format = design_.SheetFormat;
+    const SheetFormat& format = document_.sheetFormat();
     canvas_->redrawGrid(format.LabelWidth, format.LabelHeight, state_.GridSize);
     QCoreApplication::processEvents();
 }

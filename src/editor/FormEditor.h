@@ -7,7 +7,7 @@
 #include <QLocale>
 
 class Canvas;
-class Design;
+class DesignDocument;
 class GridMenu;
 class Prompts;
 class PropertyPanels;
@@ -19,13 +19,15 @@ struct StandardFormat;
 class FormEditor : public ChildWindow {
     Q_OBJECT
 public:
-    FormEditor(Prompts& prompts, AppState& state, Design& design,
+    FormEditor(Prompts& prompts, AppState& state, DesignDocument& document,
                QLocale::MeasurementSystem measurement, QWidget* parent = nullptr);
 
     QList<QMenu*> menus() const override { return menus_; }
 
     // Resets what every activation of the window resets: nothing selected, no object panel.
     void activate();
+    // Nothing selected: no aspect ratio, no object panel.
+    void hideSelection();
     // Asks whether unsaved changes may be discarded; true to go on.
     bool askToDiscard(const QString& title);
 
@@ -67,7 +69,7 @@ private:
 
     Prompts& prompts_;
     AppState& state_;
-    Design& design_;
+    DesignDocument& document_;
     double twipsPerPixelX_ = 15;
     double twipsPerPixelY_ = 15;
     double screenWidthTwips_ = 0;

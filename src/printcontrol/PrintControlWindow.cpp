@@ -3,7 +3,7 @@
 
 #include "base/AppState.h"
 #include "base/Prompts.h"
-#include "document/Design.h"
+#include "document/DesignDocument.h"
 #include "print/PdfSurface.h"
 #include "print/PrintRun.h"
 #include "print/QtPrinterSurface.h"
@@ -32,9 +32,9 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
 
 } // namespace
 
-PrintControlWindow::PrintControlWindow(Prompts& prompts, AppState& state, Design& design,
+PrintControlWindow::PrintControlWindow(Prompts& prompts, AppState& state, DesignDocument& document,
                                        QWidget* parent)
-    : ChildWindow(parent), prompts_(prompts), state_(state), design_(design) {
+    : ChildWindow(parent), prompts_(prompts), state_(state), document_(document) {
     setObjectName(QStringLiteral("Printing"));
     setWindowTitle(QStringLiteral("Print Control"));
     buildControls();
@@ -131,7 +131,7 @@ void PrintControlWindow::buildMenus() {
 void PrintControlWindow::activate() {
     if (running_)
         return;
-    const SheetFormat& format = design_.SheetFormat;
+    const SheetFormat& format = document_.sheetFormat();
     Statusbox->setText(QStringLiteral("Paper stock:\r\nColumns: %1\r\nRows:      %2\r\n")
                            .arg(format.ColumnCount)
                            .arg(format.RowCount));
@@ -205,10 +205,10 @@ void PrintControlWindow::printSheets() {
     running_ = true;
     Printbutton->setEnabled(false);
     Closebutton->setEnabled(false);
-    // What the run leaves in the sheet format is set before it starts, so the run itself
-    // only reads the design.
-    design_.SheetFormat = design_.SheetFormat.forPrintRun(markercheck->isChecked());
-    PrintRun(design_, runState_, *this, prompts_, state_.AppTitle).run(*surface);
+    // What the run leaves in the sheet format is set before it starts; the run itself prints
+    // a copy of the design.
+    document_.applyPrintRunSettings(markercheck->isChecked());
+    PrintRun(document_.design(), runState_, *this, prompts_, state_.AppTitle).run(*surface);
     running_ = false;
     Printbutton->setEnabled(true);
     Closebutton->setEnabled(true);

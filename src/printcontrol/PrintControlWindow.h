@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class Design;
+class DesignDocument;
 class PrinterSurface;
 class Prompts;
 struct AppState;
@@ -24,7 +24,7 @@ class PrintControlWindow : public ChildWindow, private PrintRunView {
 public:
     using SurfaceFactory = std::function<std::unique_ptr<PrinterSurface>()>;
 
-    PrintControlWindow(Prompts& prompts, AppState& state, Design& design,
+    PrintControlWindow(Prompts& prompts, AppState& state, DesignDocument& document,
                        QWidget* parent = nullptr);
     ~PrintControlWindow() override;
 
@@ -68,7 +68,7 @@ private:
 
     Prompts& prompts_;
     AppState& state_;
-    Design& design_;
+    DesignDocument& document_;
     PrintRunState runState_;
     QPrinter printer_;
     SurfaceFactory surfaceFactory_;

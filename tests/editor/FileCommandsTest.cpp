@@ -35,11 +35,8 @@ protected:
         find("fileopen")->trigger();
     }
 
-    // Something changed in the design, as an edit would leave it.
-    void edit() {
-        design().createObject(ObjectKind::Circle);
-        state().ChangesPending = 1;
-    }
+    // Something changed in the design, as an edit leaves it.
+    void edit() { document().create(ObjectKind::Circle); }
 
     size_t dialogsShown(const QString& kind) const {
         return std::count_if(prompts.shown.begin(), prompts.shown.end(),
@@ -61,8 +58,8 @@ TEST_F(FileCommandsTest, SaveOnNewDesignAsksForNameAndAddsExtension) {
     const QString written = pathIn("card.frm");
     EXPECT_TRUE(contents(written).startsWith("FORMAT2\r\n"));
     EXPECT_EQ(editor->windowTitle(), "Form Editor (" + written + ") ");
-    EXPECT_EQ(design().DesignFileName, written);
-    EXPECT_EQ(state().ChangesPending, 0);
+    EXPECT_EQ(document().fileName(), written);
+    EXPECT_FALSE(document().changesPending());
 }
 
 TEST_F(FileCommandsTest, SaveAfterOpenWritesWithoutQuestion) {
@@ -76,7 +73,7 @@ TEST_F(FileCommandsTest, SaveAfterOpenWritesWithoutQuestion) {
     find("mnuSave")->trigger();
     EXPECT_EQ(prompts.shown.size(), shownBefore);
     EXPECT_TRUE(contents(path).contains("*SHAPE*\r\n2\r\n"));
-    EXPECT_EQ(state().ChangesPending, 0);
+    EXPECT_FALSE(document().changesPending());
     EXPECT_EQ(editor->windowTitle(), "Form Editor (" + path + ") ");
 }
 
@@ -94,8 +91,8 @@ TEST_F(FileCommandsTest, SaveAsOntoExistingFileAndCancelWritesNothing) {
     EXPECT_EQ(prompts.shown.back().title, state().AppTitle);
     EXPECT_EQ(contents(path), contents(FORM_FIXTURES_DIR "/hello.frm"));
     EXPECT_EQ(editor->windowTitle(), caption);
-    EXPECT_EQ(state().ChangesPending, 1);
-    EXPECT_TRUE(design().DesignFileName.isEmpty());
+    EXPECT_TRUE(document().changesPending());
+    EXPECT_TRUE(document().fileName().isEmpty());
 }
 
 TEST_F(FileCommandsTest, SaveAsOverwritesAfterOk) {
@@ -106,7 +103,7 @@ TEST_F(FileCommandsTest, SaveAsOverwritesAfterOk) {
     prompts.answer(Prompts::Answer::Ok);
     find("savemenu")->trigger();
     EXPECT_TRUE(contents(path).contains("*SHAPE*"));
-    EXPECT_EQ(design().DesignFileName, path);
+    EXPECT_EQ(document().fileName(), path);
 }
 
 TEST_F(FileCommandsTest, NewClearThenSaveAsksForName) {
@@ -135,7 +132,7 @@ TEST_F(FileCommandsTest, AskToDiscardBeforeNewAndOpen) {
     EXPECT_EQ(prompts.shown.back().title, "New Form");
     EXPECT_EQ(dialogsShown("open"), 0u);
     EXPECT_FALSE(design().isEmpty());
-    EXPECT_EQ(state().ChangesPending, 1);
+    EXPECT_TRUE(document().changesPending());
 }
 
 TEST_F(FileCommandsTest, OpenThenCancelKeepsDesignAndClearsChanges) {
@@ -147,7 +144,7 @@ TEST_F(FileCommandsTest, OpenThenCancelKeepsDesignAndClearsChanges) {
     EXPECT_EQ(dialogsShown("open"), 1u);
     EXPECT_EQ(prompts.shown.back().filter, "Forms (*.frm)");
     EXPECT_FALSE(design().isEmpty());
-    EXPECT_EQ(state().ChangesPending, 0);
+    EXPECT_FALSE(document().changesPending());
     EXPECT_EQ(editor->verticalScrollBar()->value(), 0);
 }
 
@@ -158,12 +155,12 @@ TEST_F(FileCommandsTest, RejectedFileLeavesEmptyDesignWithoutName) {
     const QString caption = editor->windowTitle();
     const QString bad = pathIn("bad.frm");
     writeProgramFile("bad.frm", "FORMAT1\r\n");
-    design().SheetFormat.LabelWidth = 777;
+    changeSheetFormat([](SheetFormat& format) { format.LabelWidth = 777; });
     openFile(bad);
     EXPECT_EQ(prompts.messages().back(), "Incompatible format.");
     EXPECT_EQ(prompts.shown.back().icon, Prompts::Icon::Exclamation);
     EXPECT_TRUE(design().isEmpty());
-    EXPECT_TRUE(design().DesignFileName.isEmpty());
+    EXPECT_TRUE(document().fileName().isEmpty());
     EXPECT_EQ(editor->windowTitle(), caption);
     EXPECT_EQ(design().SheetFormat.LabelWidth, 777);
 }
@@ -174,8 +171,8 @@ TEST_F(FileCommandsTest, FailedSaveSaysWhyAndKeepsChanges) {
     find("savemenu")->trigger();
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_FALSE(prompts.messages()[0].isEmpty());
-    EXPECT_EQ(state().ChangesPending, 1);
-    EXPECT_TRUE(design().DesignFileName.isEmpty());
+    EXPECT_TRUE(document().changesPending());
+    EXPECT_TRUE(document().fileName().isEmpty());
     EXPECT_EQ(editor->windowTitle(), "Form Editor");
 }
 
@@ -200,8 +197,8 @@ TEST_F(FileCommandsTest, AFailedSaveOntoTheSameFileKeepsItWholeAndSaysWhy) {
         EXPECT_EQ(prompts.shown.back().text, "No space left on device");
         EXPECT_EQ(prompts.shown.back().icon, Prompts::Icon::Exclamation);
         EXPECT_EQ(contents(path), before);
-        EXPECT_EQ(state().ChangesPending, 1);
-        EXPECT_EQ(design().DesignFileName, path);
+        EXPECT_TRUE(document().changesPending());
+        EXPECT_EQ(document().fileName(), path);
         EXPECT_EQ(editor->windowTitle(), caption);
     }
 }

@@ -52,7 +52,7 @@ class StandardFormats : public DesignerFixture {};
 TEST_F(StandardFormats, EachMenuItemSetsTheSheetAndTheCaption) {
     start();
     state().CropMarksChoice = 1;
-    design().SheetFormat.CropMarks = 1;
+    changeSheetFormat([](SheetFormat& format) { format.CropMarks = 1; });
     for (const Expected& e : formats) {
         const bool pageFormat = e.rows == 1;
         if (pageFormat)
@@ -73,7 +73,7 @@ TEST_F(StandardFormats, EachMenuItemSetsTheSheetAndTheCaption) {
         EXPECT_EQ(editor->windowTitle(), QString::fromUtf8(e.caption) + QString(e.blanks, u' '));
         EXPECT_EQ(f.CropMarks, 1);
         EXPECT_EQ(state().CropMarksChoice, 1);
-        EXPECT_EQ(state().ChangesPending, 0);
+        EXPECT_FALSE(document().changesPending());
     }
 }
 

@@ -23,12 +23,14 @@ protected:
     // Opens the window from the Form Editor's File menu, printing on a recording surface.
     PrintControlWindow* open() {
         start();
-        design().SheetFormat.RowCount = 10;
-        design().SheetFormat.ColumnCount = 3;
-        design().SheetFormat.LabelWidth = 3780;
-        design().SheetFormat.LabelHeight = 1440;
-        design().SheetFormat.TopMargin = 720;
-        design().SheetFormat.LeftMargin = 360;
+        changeSheetFormat([](SheetFormat& format) {
+            format.RowCount = 10;
+            format.ColumnCount = 3;
+            format.LabelWidth = 3780;
+            format.LabelHeight = 1440;
+            format.TopMargin = 720;
+            format.LeftMargin = 360;
+        });
         find("mnuPrint")->trigger();
         auto* printing = window->findChild<PrintControlWindow*>("Printing");
         EXPECT_NE(printing, nullptr);
@@ -41,7 +43,8 @@ protected:
     template <typename T> T* control(const QString& name) const { return find<T>(name); }
 
     void addText(const QString& caption) {
-        design().Textbox.at(design().createObject(ObjectKind::Text)->index)->Caption = caption;
+        document().setProperties(*document().create(ObjectKind::Text), "Text",
+                                 [&](const ObjectParts& parts) { parts.label->Caption = caption; });
     }
 };
 
@@ -113,13 +116,15 @@ TEST_F(PrintControlWindowTest, PrintPrintsTheSheetsAndStopEndsAtTheNextLabel) {
 TEST_F(PrintControlWindowTest, TheCropMarksAndAtLeastOneColumnStayInTheSheetFormat) {
     open();
     addText("Hello");
-    design().SheetFormat.ColumnCount = 0;
+    changeSheetFormat([](SheetFormat& format) { format.ColumnCount = 0; });
     control<QCheckBox>("markercheck")->setChecked(true);
     QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
     EXPECT_EQ(design().SheetFormat.ColumnCount, 1);
     EXPECT_EQ(design().SheetFormat.CropMarks, 1);
     EXPECT_EQ(design().SheetFormat.LeftMargin, 360) << "the margins are the design's again";
-    EXPECT_EQ(state().ChangesPending, 0) << "printing changes nothing the user made";
+    document().markUnchanged();
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    EXPECT_FALSE(document().changesPending()) << "printing changes nothing the user made";
 }
 
 TEST_F(PrintControlWindowTest, PrinterSetUpAllowsOnlyOneCopy) {

@@ -5,11 +5,12 @@
 #include "ScriptedPrompts.h"
 #include "app/MainWindow.h"
 #include "base/AppState.h"
-#include "document/Design.h"
+#include "document/DesignDocument.h"
 #include "editor/FormEditor.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -21,7 +22,7 @@ protected:
 
     void TearDown() override {
         if (window) {
-            state().ChangesPending = 0;
+            document().markUnchanged();
             window->close();
         }
     }
@@ -39,9 +40,17 @@ protected:
         file.write(bytes);
     }
 
-    // The state and design of the started designer.
+    // The state and design document of the started designer.
     AppState& state() { return window->state(); }
-    Design& design() { return window->design(); }
+    DesignDocument& document() { return window->document(); }
+    const Design& design() { return document().design(); }
+
+    // Sets the sheet format as a format command does.
+    void changeSheetFormat(const std::function<void(SheetFormat&)>& change) {
+        SheetFormat format = document().sheetFormat();
+        change(format);
+        document().setSheetFormat(format);
+    }
 
     template <typename T = QAction> T* find(const QString& name) const {
         T* found = window->findChild<T*>(name);
