@@ -38,16 +38,14 @@ QByteArray bytesOf(const Design& design) {
 }
 
 void writeForm(benchmark::State& run) {
-    AppState state;
-    Design design(state);
+    Design design;
     fill(design, static_cast<int>(run.range(0)));
     for (auto _ : run)
         benchmark::DoNotOptimize(bytesOf(design));
 }
 
 void readForm(benchmark::State& run) {
-    AppState state;
-    Design design(state);
+    Design design;
     fill(design, static_cast<int>(run.range(0)));
     QByteArray bytes = bytesOf(design);
     for (auto _ : run) {

@@ -1,10 +1,12 @@
 // One grid redraw of a Legal page at a sixteenth of an inch, as every scroll step runs it.
+#include "document/DesignDocument.h"
 #include "editor/Canvas.h"
 
 #include <benchmark/benchmark.h>
 
 static void legalGridAtSixteenthInch(benchmark::State& state) {
-    Canvas canvas;
+    const DesignDocument document;
+    Canvas canvas(document);
     canvas.setTwipsPerPixel(15, 15);
     canvas.setGeometryTwips(QRectF(0, 0, 1920 * 15, 1080 * 15));
     for (auto _ : state)

@@ -12,6 +12,7 @@
 #include "print/Code39.h"
 #include "print/PdfSurface.h"
 #include "print/PrintRun.h"
+#include "print/PrintRunState.h"
 #include "print/PrintRunView.h"
 
 #include <QFile>
@@ -67,8 +68,8 @@ QString importFile(int records) {
     return path;
 }
 
-void smallLabels(AppState& state) {
-    standardFormat("mnuSmallLabels")->applyTo(state.SheetFormat);
+void smallLabels(Design& design) {
+    standardFormat("mnuSmallLabels")->applyTo(design.SheetFormat);
 }
 
 void addressLabel(Design& design) {
@@ -101,14 +102,14 @@ template <typename MakeSurface> void printRun(benchmark::State& run, MakeSurface
     const QString records = importFile(sheets * labelsPerSheet);
     qint64 labels = 0;
     for (auto _ : run) {
-        AppState state;
-        smallLabels(state);
-        Design design(state);
+        Design design;
+        smallLabels(design);
         addressLabel(design);
         QuietView view(records);
         auto surface = makeSurface();
         ConsolePrompts prompts;
-        PrintRun(design, view, prompts).run(*surface);
+        PrintRunState state;
+        PrintRun(design, state, view, prompts).run(*surface);
         labels = view.labelsPrinted;
         if (surface->pagesBegun() != sheets)
             run.SkipWithError("wrong page count");

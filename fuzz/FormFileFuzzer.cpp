@@ -1,7 +1,6 @@
 // Fuzzes the form file reader: any bytes read without harm, and a form that was read writes
 // out and reads back to the same file.
 #include "FuzzApplication.h"
-#include "app/AppState.h"
 #include "document/Design.h"
 #include "document/FormFileReader.h"
 #include "document/FormFileWriter.h"
@@ -23,8 +22,7 @@ FormFileReader::Result readBytes(const QByteArray& bytes, Design& design) {
 
 // The form file written from what the bytes read as, or no value when they are no form file.
 std::optional<QByteArray> readAndWrite(const QByteArray& bytes) {
-    AppState state;
-    Design design(state);
+    Design design;
     if (readBytes(bytes, design) != FormFileReader::Result::Read)
         return std::nullopt;
     QBuffer buffer;

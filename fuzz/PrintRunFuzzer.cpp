@@ -3,6 +3,7 @@
 #include "FuzzApplication.h"
 #include "RunFixture.h"
 #include "document/FormFileReader.h"
+#include "print/PrintRunState.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -47,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     const qsizetype split = input.indexOf('\0');
     QByteArray form = split < 0 ? input : input.left(split);
-    AppState state;
-    Design design(state);
+    Design design;
     QBuffer formBuffer(&form);
     formBuffer.open(QIODevice::ReadOnly);
     if (FormFileReader::read(formBuffer, design) != FormFileReader::Result::Read)
@@ -68,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     prompts.answer(Prompts::Answer::Ok);
     prompts.answer(Prompts::Answer::Ok);
     PaintingSurface surface;
-    PrintRun(design, view, prompts).run(surface);
+    PrintRunState state;
+    PrintRun(design, state, view, prompts).run(surface);
     return 0;
 }

@@ -1,12 +1,11 @@
 // The main window.
 #include "app/MainWindow.h"
 
-#include "app/AppState.h"
-#include "editor/ChildWindow.h"
 #include "app/HelpWindow.h"
-#include "base/Prompts.h"
 #include "app/TechSupportWindow.h"
-#include "document/Design.h"
+#include "base/AppState.h"
+#include "base/Prompts.h"
+#include "editor/ChildWindow.h"
 #include "editor/FormEditor.h"
 #include "printcontrol/PrintControlWindow.h"
 
@@ -18,11 +17,11 @@
 #include <QScreen>
 #include <QShortcut>
 
-MainWindow::MainWindow(Prompts& prompts, QLocale::MeasurementSystem measurement,
-                       QWidget* parent)
-    : QMainWindow(parent), prompts_(prompts) {
+MainWindow::MainWindow(Prompts& prompts, const AppState& state,
+                       QLocale::MeasurementSystem measurement, QWidget* parent)
+    : QMainWindow(parent), prompts_(prompts), state_(state) {
     setObjectName("MDIForm1");
-    setWindowTitle(appState().AppTitle);
+    setWindowTitle(state_.AppTitle);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     mdiArea_ = new QMdiArea(this);
@@ -31,7 +30,7 @@ MainWindow::MainWindow(Prompts& prompts, QLocale::MeasurementSystem measurement,
     setCentralWidget(mdiArea_);
     helpWindow_ = new HelpWindow(this);
 
-    formEditor_ = new FormEditor(prompts_, measurement);
+    formEditor_ = new FormEditor(prompts_, state_, document_, measurement);
     connect(formEditor_, &FormEditor::exitRequested, this, &MainWindow::exitProgram);
     connect(formEditor_, &FormEditor::onlineHelpRequested, this, &MainWindow::showHelp);
     connect(formEditor_, &FormEditor::techSupportRequested, this, &MainWindow::showTechSupport);
@@ -83,8 +82,10 @@ void MainWindow::childActivated(QMdiSubWindow* window) {
 
 MainWindow::~MainWindow() {
     // The children are destroyed after this object is no longer a MainWindow; their activation
-    // must not reach childActivated on the way out.
+    // must not reach childActivated on the way out. They go before the state and the document
+    // that they were handed.
     disconnect(mdiArea_, nullptr, this, nullptr);
+    delete mdiArea_;
 }
 
 void MainWindow::showMenusOf(const ChildWindow* child) {
@@ -99,11 +100,11 @@ void MainWindow::showMenusOf(const ChildWindow* child) {
 void MainWindow::showHelp() {
     const ChildWindow* child = activeChild();
     const QString topic = child ? child->helpTopic() : formEditor_->helpTopic();
-    const QString file = appState().HelpFilePath;
+    const QString file = state_.HelpFilePath;
     if (!helpWindow_->showTopic(file, topic))
         prompts_.message(QStringLiteral("The help file ") + file +
                              QStringLiteral(" cannot be opened."),
-                         appState().AppTitle, Prompts::Icon::Exclamation);
+                         state_.AppTitle, Prompts::Icon::Exclamation);
 }
 
 void MainWindow::showTechSupport() {
@@ -126,7 +127,7 @@ void MainWindow::showPrintControl() {
     auto* printing = findChild<PrintControlWindow*>();
     const bool opening = !printing;
     if (opening) {
-        printing = new PrintControlWindow(prompts_, currentDesign());
+        printing = new PrintControlWindow(prompts_, state_, document_);
         connect(printing, &PrintControlWindow::onlineHelpRequested, this, &MainWindow::showHelp);
     }
     QMdiSubWindow* frame =
@@ -153,7 +154,7 @@ void MainWindow::closeChild(const QString& name) {
 void MainWindow::exitProgram() {
     if (!formEditor_->askToDiscard(QStringLiteral("Exit")))
         return;
-    appState().ChangesPending = 0;
+    document_.markUnchanged();
     close();
 }
 

@@ -2,6 +2,9 @@
 // help at the active window's section, and ends the program after the unsaved-changes question.
 #pragma once
 
+#include "base/AppState.h"
+#include "document/DesignDocument.h"
+
 #include <QLocale>
 #include <QMainWindow>
 
@@ -15,9 +18,14 @@ class QMdiSubWindow;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(Prompts& prompts, QLocale::MeasurementSystem measurement,
+    // Starts with `state` (its titles and paths set up) and an empty design document.
+    MainWindow(Prompts& prompts, const AppState& state, QLocale::MeasurementSystem measurement,
                QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The application's one state and design document, which the windows are handed.
+    AppState& state() { return state_; }
+    DesignDocument& document() { return document_; }
 
     FormEditor* formEditor() const { return formEditor_; }
     QMdiArea* mdiArea() const { return mdiArea_; }
@@ -40,6 +48,8 @@ private:
     void closeChild(const QString& name);
 
     Prompts& prompts_;
+    AppState state_;
+    DesignDocument document_;
     QMdiArea* mdiArea_;
     FormEditor* formEditor_;
     HelpWindow* helpWindow_;

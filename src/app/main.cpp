@@ -1,8 +1,8 @@
 // Starts the designer: the main window with the Form Editor in it.
-#include "app/AppState.h"
 #include "app/MainWindow.h"
 #include "app/MenuShortcutPriority.h"
 #include "app/QtPrompts.h"
+#include "base/AppState.h"
 #include "base/FontSubstitutes.h"
 
 #include <QApplication>
@@ -11,13 +11,14 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     FontSubstitutes::install();
-    AppSetup::setTitlesAndPaths(appState(), QCoreApplication::applicationDirPath(),
+    AppState state;
+    AppSetup::setTitlesAndPaths(state, QCoreApplication::applicationDirPath(),
                                 QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     MenuShortcutPriority shortcutPriority;
     app.installEventFilter(&shortcutPriority);
 
     QtPrompts prompts;
-    MainWindow window(prompts, QLocale::system().measurementSystem());
+    MainWindow window(prompts, state, QLocale::system().measurementSystem());
     prompts.setParent(&window);
     window.showMaximized();
     return app.exec();

@@ -1,7 +1,6 @@
 // The batch printer's run.
 #include "cli/BatchPrinter.h"
 
-#include "app/AppState.h"
 #include "cli/ConsolePrompts.h"
 #include "cli/ConsoleRunView.h"
 #include "cli/InputGuard.h"
@@ -10,6 +9,7 @@
 #include "print/PdfSurface.h"
 #include "print/PngSurface.h"
 #include "print/PrintRun.h"
+#include "print/PrintRunState.h"
 #include "print/SvgSurface.h"
 
 #include <QFileInfo>
@@ -55,8 +55,7 @@ BatchPrinter::ExitStatus BatchPrinter::run() {
         ConsolePrompts::tell(options_.formFile + QStringLiteral(" form file not found"));
         return NotPrinted;
     }
-    AppState state;
-    Design design(state);
+    Design design;
     if (FormFileReader::read(options_.formFile, design) != FormFileReader::Result::Read) {
         ConsolePrompts::tell(QStringLiteral("Incompatible format."));
         return NotPrinted;
@@ -70,8 +69,9 @@ BatchPrinter::ExitStatus BatchPrinter::run() {
     ConsolePrompts prompts;
     PrintRun::Outcome outcome;
     {
+        PrintRunState state;
         ConsoleRunView view(state, options_.importFile, options_.sheetCount, options_.cropMarks);
-        outcome = PrintRun(design, view, prompts).run(*surface);
+        outcome = PrintRun(design, state, view, prompts).run(*surface);
     }
     if (outcome == PrintRun::Outcome::Refused || outcome == PrintRun::Outcome::Failed)
         return NotPrinted;

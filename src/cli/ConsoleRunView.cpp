@@ -1,8 +1,9 @@
 // Progress and stop of a print run started from the command line.
 #include "cli/ConsoleRunView.h"
 
-#include "app/AppState.h"
+#include "print/PrintRunState.h"
 
+#include <QStringList>
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -19,7 +20,7 @@ constexpr qint64 progressIntervalMs = 200;
 
 } // namespace
 
-ConsoleRunView::ConsoleRunView(AppState& state, const QString& importFile,
+ConsoleRunView::ConsoleRunView(PrintRunState& state, const QString& importFile,
                                const QString& sheetCount, bool cropMarks)
     : state_(state), importFile_(importFile), sheetCount_(sheetCount), cropMarks_(cropMarks),
       terminal_(isatty(STDERR_FILENO) != 0) {

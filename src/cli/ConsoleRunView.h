@@ -7,11 +7,11 @@
 
 #include <QElapsedTimer>
 
-struct AppState;
+struct PrintRunState;
 
 class ConsoleRunView : public PrintRunView {
 public:
-    ConsoleRunView(AppState& state, const QString& importFile, const QString& sheetCount,
+    ConsoleRunView(PrintRunState& state, const QString& importFile, const QString& sheetCount,
                    bool cropMarks);
     ~ConsoleRunView() override;
 
@@ -27,7 +27,7 @@ public:
 private:
     void clearProgress();
 
-    AppState& state_;
+    PrintRunState& state_;
     QString importFile_;
     QString sheetCount_;
     bool cropMarks_;

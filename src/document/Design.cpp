@@ -39,25 +39,45 @@ decltype(auto) Design::onCollection(Self& self, Collection collection, Visit&& v
     return visit(self.Textbox);
 }
 
-Design::Design(AppState& state)
-    : Graphicsbox(state.GraphicsCount, stackClock_), Textbox(state.ObjectCount, stackClock_),
-      Shapebox(state.ObjectCount, stackClock_), Linebox(state.ObjectCount, stackClock_),
-      Rotextbox(state.RotatedCount, stackClock_), state_(state) {}
+Design::Design()
+    : Graphicsbox(GraphicsCount, stackClock_), Textbox(ObjectCount, stackClock_),
+      Shapebox(ObjectCount, stackClock_), Linebox(ObjectCount, stackClock_),
+      Rotextbox(RotatedCount, stackClock_) {}
+
+Design::Design(const Design& other) : Design() {
+    *this = other;
+}
+
+Design& Design::operator=(const Design& other) {
+    if (this == &other)
+        return *this;
+    GraphicsCount = other.GraphicsCount;
+    ObjectCount = other.ObjectCount;
+    RotatedCount = other.RotatedCount;
+    SheetFormat = other.SheetFormat;
+    Graphicsbox.assign(other.Graphicsbox);
+    Textbox.assign(other.Textbox);
+    Shapebox.assign(other.Shapebox);
+    Linebox.assign(other.Linebox);
+    Rotextbox.assign(other.Rotextbox);
+    stackClock_ = other.stackClock_;
+    return *this;
+}
 
 std::optional<ElementRef> Design::createObject(ObjectKind kind) {
     constexpr qint16 last = std::numeric_limits<qint16>::max();
     switch (kind) {
     case ObjectKind::Image: {
-        if (state_.GraphicsCount == last)
+        if (GraphicsCount == last)
             return std::nullopt;
-        const auto index = static_cast<qint16>(state_.GraphicsCount + 1);
+        const auto index = static_cast<qint16>(GraphicsCount + 1);
         Graphicsbox.createAt(index)->DragMode = 1;
         return ElementRef{Collection::Graphicsbox, index};
     }
     case ObjectKind::RotatedText: {
-        if (state_.RotatedCount == last)
+        if (RotatedCount == last)
             return std::nullopt;
-        const auto index = static_cast<qint16>(state_.RotatedCount + 1);
+        const auto index = static_cast<qint16>(RotatedCount + 1);
         RotatedPart* part = Rotextbox.createAt(index);
         part->Tag = QStringLiteral("rotate");
         part->Caption = placeholderText;
@@ -65,9 +85,9 @@ std::optional<ElementRef> Design::createObject(ObjectKind kind) {
         return ElementRef{Collection::Rotextbox, index};
     }
     default:
-        if (state_.ObjectCount == last)
+        if (ObjectCount == last)
             return std::nullopt;
-        const auto index = static_cast<qint16>(state_.ObjectCount + 1);
+        const auto index = static_cast<qint16>(ObjectCount + 1);
         createSharedSpaceObject(kind, index);
         return ElementRef{Collection::Textbox, index};
     }
@@ -139,9 +159,43 @@ void Design::clear() {
     Shapebox.clear();
     Linebox.clear();
     Rotextbox.clear();
-    state_.GraphicsCount = 0;
-    state_.ObjectCount = 0;
-    state_.RotatedCount = 0;
+    GraphicsCount = 0;
+    ObjectCount = 0;
+    RotatedCount = 0;
+}
+
+qint16 Design::counterOf(ObjectKind kind) const {
+    switch (kind) {
+    case ObjectKind::Image:
+        return GraphicsCount;
+    case ObjectKind::RotatedText:
+        return RotatedCount;
+    default:
+        return ObjectCount;
+    }
+}
+
+qint16& Design::counterOf(Collection collection) {
+    switch (collection) {
+    case Collection::Graphicsbox:
+        return GraphicsCount;
+    case Collection::Rotextbox:
+        return RotatedCount;
+    default:
+        return ObjectCount;
+    }
+}
+
+ObjectParts Design::partsOf(ElementRef element) {
+    const qint16 index = element.index;
+    switch (element.collection) {
+    case Collection::Graphicsbox:
+        return {.image = Graphicsbox.at(index)};
+    case Collection::Rotextbox:
+        return {.rotated = Rotextbox.at(index)};
+    default:
+        return {.label = Textbox.at(index), .shape = Shapebox.at(index), .line = Linebox.at(index)};
+    }
 }
 
 bool Design::contains(ElementRef element) const {
@@ -252,9 +306,4 @@ std::vector<ElementRef> Design::stackingOrder() const {
     for (const auto& entry : stamped)
         order.push_back(entry.second);
     return order;
-}
-
-Design& currentDesign() {
-    static Design design(appState());
-    return design;
 }

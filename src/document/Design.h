@@ -1,11 +1,12 @@
-// The design of one label: the five collections of objects in their three index spaces, the
-// stacking order and the form file's name. Plain data; windows and the print run call it.
+// The design of one label: the five collections of objects in their three index spaces with
+// their counters, the stacking order and the sheet format the form file keeps with it. Plain
+// data that copies whole; the design document changes it, the print run reads a copy.
 //
 // Overview
 // - Collections: `Graphicsbox` (images; counter `GraphicsCount`), `Textbox` (label parts of
 //   texts, bar codes, POSTNET codes and the carrier labels of lines, squares and circles),
 //   `Shapebox` and `Linebox` (the three share one index space; counter `ObjectCount`) and
-//   `Rotextbox` (rotated texts; counter `RotatedCount`). The counters live in AppState.
+//   `Rotextbox` (rotated texts; counter `RotatedCount`).
 // - Each collection: templatePart() is element 0; at(i) is null at a hole; forEach(visit(i, part))
 //   visits 1 to the counter in index order, passing over holes; createAt(i) makes an element at
 //   a given index (reading files); bringToFront(i); stackStamp(i).
@@ -15,10 +16,11 @@
 // - removeObject(ref) removes every part of an object and leaves a hole; clear() empties the
 //   design and sets the three counters to 0.
 // - kindOf, isLocked/setLocked, box and carrierOf answer for any element; stackingOrder() lists
-//   every element bottom first, as the canvas paints them.
+//   every element bottom first, as the canvas paints them; partsOf gives every part of the
+//   object an element belongs to.
 #pragma once
 
-#include "app/AppState.h"
+#include "base/AppState.h"
 #include "document/ElementRef.h"
 #include "document/ImagePart.h"
 #include "document/LabelPart.h"
@@ -26,6 +28,7 @@
 #include "document/PartCollection.h"
 #include "document/RotatedPart.h"
 #include "document/ShapePart.h"
+#include "formats/SheetFormat.h"
 
 #include <QRectF>
 #include <QString>
@@ -34,14 +37,29 @@
 
 enum class ObjectKind { Text, Barcode, Postnet, Line, Square, Circle, Image, RotatedText };
 
+// The parts of one object, null where it has none: the label part (a carrier label for lines,
+// squares and circles) with its shape or line part, an image part or a rotated-text part.
+struct ObjectParts {
+    LabelPart* label = nullptr;
+    ShapePart* shape = nullptr;
+    LinePart* line = nullptr;
+    ImagePart* image = nullptr;
+    RotatedPart* rotated = nullptr;
+};
+
 class Design {
 public:
-    explicit Design(AppState& state);
-    Design(const Design&) = delete;
-    Design& operator=(const Design&) = delete;
+    Design();
+    Design(const Design& other);
+    Design& operator=(const Design& other);
 
-    AppState& state() { return state_; }
-    const AppState& state() const { return state_; }
+    // The highest index handed out in each index space since the design was last cleared.
+    qint16 GraphicsCount = 0;
+    qint16 ObjectCount = 0;
+    qint16 RotatedCount = 0;
+
+    // The sheet format the form file's head keeps.
+    ::SheetFormat SheetFormat;
 
     PartCollection<ImagePart> Graphicsbox;
     PartCollection<LabelPart> Textbox;
@@ -49,13 +67,15 @@ public:
     PartCollection<LinePart> Linebox;
     PartCollection<RotatedPart> Rotextbox;
 
-    // The form file the design was last read from or written to; empty for a new design.
-    QString DesignFileName;
-
     // No value when the object's index space is full (32767 indexes used since the last clear).
     std::optional<ElementRef> createObject(ObjectKind kind);
     void removeObject(ElementRef element);
     void clear();
+
+    // The counter of the index space that objects of the kind are numbered in.
+    qint16 counterOf(ObjectKind kind) const;
+    // The counter of the index space of a collection.
+    qint16& counterOf(Collection collection);
 
     bool contains(ElementRef element) const;
     bool isEmpty() const;
@@ -67,6 +87,8 @@ public:
     void setLocked(ElementRef element, bool locked);
     // The element's box on the label in twips; a line part's box spans its two ends.
     QRectF box(ElementRef element) const;
+
+    ObjectParts partsOf(ElementRef element);
 
     void bringToFront(ElementRef element);
     std::vector<ElementRef> stackingOrder() const;
@@ -80,9 +102,5 @@ private:
     LabelPart* createLabel(qint16 index, const QString& tag);
     void createSharedSpaceObject(ObjectKind kind, qint16 index);
 
-    AppState& state_;
     quint64 stackClock_ = 0; // the collections only keep its address until they stamp
 };
-
-// The design that the Form Editor shows and the print run prints, on appState().
-Design& currentDesign();

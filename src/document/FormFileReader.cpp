@@ -444,7 +444,7 @@ Result read(QIODevice& device, Design& design) {
     const std::optional<QString> first = lines.readLine();
     if (!first || first->toUpper() != u"FORMAT2")
         return Result::Incompatible;
-    readHead(lines, design.state().SheetFormat);
+    readHead(lines, design.SheetFormat);
     SectionReader sections(design);
     while (const std::optional<QString> line = lines.readLine())
         sections.line(*line);

@@ -143,9 +143,9 @@ void writeAll(Lines& lines, const PartCollection<Part>& parts, Write write) {
 
 QString text(const Design& design) {
     Lines lines;
-    lines.reserve(512 + 256 * (design.state().GraphicsCount + 2 * design.state().ObjectCount +
-                               design.state().RotatedCount));
-    writeHead(lines, design.state().SheetFormat);
+    lines.reserve(512 +
+                  256 * (design.GraphicsCount + 2 * design.ObjectCount + design.RotatedCount));
+    writeHead(lines, design.SheetFormat);
     writeAll(lines, design.Graphicsbox, writeImage);
     writeAll(lines, design.Shapebox, writeShape);
     writeAll(lines, design.Linebox, writeLine);

@@ -1,6 +1,7 @@
 // One of the design's five collections: element 0 is the template that new elements copy,
 // objects live at indexes 1 to 32767 and removed ones leave holes. The collection keeps the
-// counter of its index space at or above every index it holds.
+// counter of its index space at or above every index it holds. A copy (assign) holds copies of
+// every element with their stacking stamps, and keeps its own counter and clock.
 #pragma once
 
 #include <QtGlobal>
@@ -9,12 +10,26 @@
 
 template <typename Part> class PartCollection {
 public:
-    // `counter` is the index space's counter in AppState (shared by the collections of one
+    // `counter` is the index space's counter in the design (shared by the collections of one
     // space); `stackClock` hands out the stacking stamps of the whole design.
     PartCollection(qint16& counter, quint64& stackClock)
         : counter_(&counter), stackClock_(&stackClock) {}
     PartCollection(const PartCollection&) = delete;
     PartCollection& operator=(const PartCollection&) = delete;
+
+    // Takes the template, the elements and their stamps of `other`; the counters and the clock
+    // are the design's to copy.
+    void assign(const PartCollection& other) {
+        template_ = other.template_;
+        slots_.clear();
+        slots_.resize(other.slots_.size());
+        for (size_t i = 0; i < slots_.size(); ++i) {
+            if (const Part* part = other.slots_[i].part.get()) {
+                slots_[i].part = std::make_unique<Part>(*part);
+                slots_[i].stamp = other.slots_[i].stamp;
+            }
+        }
+    }
 
     Part& templatePart() { return template_; }
     const Part& templatePart() const { return template_; }
@@ -44,6 +59,23 @@ public:
         if (*counter_ < index)
             *counter_ = index;
         return slot.part.get();
+    }
+
+    // Puts a copy of `part` with its stacking stamp at the index, or makes a hole there when
+    // `part` is null; undoing an edit puts its parts back this way. The counter is the
+    // caller's; the clock is raised to the stamp, so that later stamps lie above it.
+    void restore(qint16 index, const Part* part, quint64 stamp) {
+        if (index < 1)
+            return;
+        if (!part) {
+            remove(index);
+            return;
+        }
+        if (index >= size())
+            slots_.resize(static_cast<size_t>(index) + 1);
+        slots_[index] = Slot{std::make_unique<Part>(*part), stamp};
+        if (*stackClock_ < stamp)
+            *stackClock_ = stamp;
     }
 
     void remove(qint16 index) {

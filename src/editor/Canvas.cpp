@@ -2,7 +2,7 @@
 #include "editor/Canvas.h"
 
 #include "base/BusyPointer.h"
-#include "document/Design.h"
+#include "document/DesignDocument.h"
 #include "render/ObjectPainter.h"
 
 #include <QPaintEvent>
@@ -10,11 +10,14 @@
 #include <algorithm>
 #include <cmath>
 
-Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+Canvas::Canvas(const DesignDocument& document, QWidget* parent)
+    : QWidget(parent), document_(document) {
     setObjectName("Bizcardimage");
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&document, &DesignDocument::changed, this, [this] { update(); });
+    connect(&document, &DesignDocument::reset, this, [this] { update(); });
 }
 
 QFont Canvas::rulerFont() {
@@ -79,5 +82,5 @@ void Canvas::paintEvent(QPaintEvent* event) {
     painter.drawImage(0, 0, background_);
     // The design's objects lie above the grid; they are painted in twips.
     painter.scale(1.0 / twipsPerPixelX_, 1.0 / twipsPerPixelY_);
-    ObjectPainter(painter, twipsPerPixelX_, pictures_).paint(currentDesign());
+    ObjectPainter(painter, twipsPerPixelX_, pictures_).paint(document_.design());
 }

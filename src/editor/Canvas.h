@@ -1,5 +1,6 @@
 // The canvas picture of the Form Editor: one label at full scale over a cached background that
-// holds the grid and its ruler numbers. Coordinates are twips from the label's top left corner.
+// holds the grid and its ruler numbers, showing the document's design as it changes.
+// Coordinates are twips from the label's top left corner.
 #pragma once
 
 #include "editor/GridLayout.h"
@@ -8,10 +9,12 @@
 #include <QImage>
 #include <QWidget>
 
+class DesignDocument;
+
 class Canvas : public QWidget {
     Q_OBJECT
 public:
-    explicit Canvas(QWidget* parent = nullptr);
+    explicit Canvas(const DesignDocument& document, QWidget* parent = nullptr);
 
     void setTwipsPerPixel(double x, double y);
     double twipsPerPixelX() const { return twipsPerPixelX_; }
@@ -34,6 +37,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const DesignDocument& document_;
     double twipsPerPixelX_ = 15;
     double twipsPerPixelY_ = 15;
     QRectF geometryTwips_;

@@ -1,12 +1,10 @@
 // New/Clear, Open, Save and Save As of the Form Editor.
 #include "editor/FileCommands.h"
 
-#include "app/AppState.h"
-#include "base/Prompts.h"
+#include "base/AppState.h"
 #include "base/BusyPointer.h"
-#include "document/Design.h"
-#include "document/FormFileReader.h"
-#include "document/FormFileWriter.h"
+#include "base/Prompts.h"
+#include "document/DesignDocument.h"
 #include "editor/Canvas.h"
 #include "editor/FormEditor.h"
 #include "editor/PropertyPanels.h"
@@ -34,8 +32,9 @@ QString withFormExtension(const QString& path) {
 
 } // namespace
 
-FileCommands::FileCommands(FormEditor& editor, Prompts& prompts, Design& design)
-    : QObject(&editor), editor_(editor), prompts_(prompts), design_(design) {
+FileCommands::FileCommands(FormEditor& editor, Prompts& prompts, const AppState& state,
+                           DesignDocument& document)
+    : QObject(&editor), editor_(editor), prompts_(prompts), state_(state), document_(document) {
     connectCommand("filenew", &FileCommands::newClear);
     connectCommand("fileopen", &FileCommands::open);
     connectCommand("mnuSave", &FileCommands::save);
@@ -55,9 +54,7 @@ void FileCommands::connectCommand(const char* name, void (FileCommands::*command
 void FileCommands::newClear() {
     if (!editor_.askToDiscard(newFormTitle))
         return;
-    appState().ChangesPending = 0;
-    clearDesign();
-    design_.DesignFileName.clear();
+    document_.clear();
     editor_.setWindowTitle(editorCaption);
     editor_.verticalScrollBar()->setValue(0);
 }
@@ -65,24 +62,18 @@ void FileCommands::newClear() {
 void FileCommands::open() {
     if (!editor_.askToDiscard(newFormTitle))
         return;
-    appState().ChangesPending = 0;
+    document_.markUnchanged();
     editor_.panels()->Basepanel->hide();
     const QString path =
-        prompts_.openFileName(QStringLiteral("Open"), appState().AppPath, formFilter());
-    if (!path.isEmpty()) {
-        if (readForm(path)) {
-            design_.DesignFileName = path;
-            editor_.setWindowTitle(captionWithFile(path, 31));
-        } else {
-            design_.DesignFileName.clear();
-        }
-    }
-    hideSelection();
+        prompts_.openFileName(QStringLiteral("Open"), state_.AppPath, formFilter());
+    if (!path.isEmpty() && readForm(path))
+        editor_.setWindowTitle(captionWithFile(path, 31));
+    editor_.hideSelection();
     editor_.verticalScrollBar()->setValue(0);
 }
 
 void FileCommands::save() {
-    const QString name = design_.DesignFileName.trimmed();
+    const QString name = document_.fileName().trimmed();
     if (name.isEmpty() || name.startsWith(u'.') || name.contains(u'*'))
         saveAs();
     else
@@ -91,60 +82,45 @@ void FileCommands::save() {
 
 void FileCommands::saveAs() {
     const QString proposed =
-        design_.DesignFileName.isEmpty() ? QStringLiteral("*.frm") : design_.DesignFileName;
-    const QString path = prompts_.saveFileName(QStringLiteral("Save As"), appState().AppPath,
-                                               formFilter(), proposed);
+        document_.fileName().isEmpty() ? QStringLiteral("*.frm") : document_.fileName();
+    const QString path =
+        prompts_.saveFileName(QStringLiteral("Save As"), state_.AppPath, formFilter(), proposed);
     if (!path.isEmpty())
         writeForm(path, true);
 }
 
 bool FileCommands::writeForm(QString path, bool askOverwrite) {
     path = withFormExtension(path);
-    const AppState& state = appState();
     if (askOverwrite && QFileInfo::exists(path) &&
-        prompts_.message(QStringLiteral("File already exists.  OK to overwrite?"), state.AppTitle,
+        prompts_.message(QStringLiteral("File already exists.  OK to overwrite?"), state_.AppTitle,
                          Prompts::Icon::Question,
                          Prompts::Buttons::OkCancel) != Prompts::Answer::Ok)
         return false;
     QString error;
-    if (!FormFileWriter::save(path, design_, &error)) {
-        prompts_.message(error, state.AppTitle, Prompts::Icon::Exclamation);
+    if (!document_.save(path, &error)) {
+        prompts_.message(error, state_.AppTitle, Prompts::Icon::Exclamation);
         return false;
     }
     editor_.setWindowTitle(captionWithFile(path, 1));
-    design_.DesignFileName = path;
-    appState().ChangesPending = 0;
     return true;
 }
 
-void FileCommands::clearDesign() {
-    design_.clear();
-    hideSelection();
-    editor_.canvas()->update();
-}
-
-void FileCommands::hideSelection() {
-    appState().AspectRatio = 0;
-    editor_.panels()->hideObjectPanels();
-}
-
+// The canvas hides while the file is read; the document's signals clear the selection and
+// redraw the canvas for the design read.
 bool FileCommands::readForm(const QString& path) {
     Canvas* canvas = editor_.canvas();
     FormFileReader::Result result;
     {
         const BusyPointer busy;
         canvas->hide();
-        result = FormFileReader::read(path, design_);
-        hideSelection();
+        result = document_.load(path);
         canvas->show();
     }
     if (result == FormFileReader::Result::Incompatible) {
-        prompts_.message(QStringLiteral("Incompatible format."), appState().AppTitle,
+        prompts_.message(QStringLiteral("Incompatible format."), state_.AppTitle,
                          Prompts::Icon::Exclamation);
-        editor_.canvas()->update();
         return false;
     }
     editor_.setFocus();
-    editor_.canvasRefresh();
     return true;
 }

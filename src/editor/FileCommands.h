@@ -1,27 +1,27 @@
 // The File menu's design commands of the Form Editor: New/Clear, Open, Save and Save As, with
-// the question before discarding changes, the clearing of the design and the overwrite question.
+// the question before discarding changes and the overwrite question.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
-class Design;
+class DesignDocument;
 class FormEditor;
 class Prompts;
+struct AppState;
 
 class FileCommands : public QObject {
     Q_OBJECT
 public:
     // Takes over the editor's "filenew", "fileopen", "mnuSave" and "savemenu" commands.
-    FileCommands(FormEditor& editor, Prompts& prompts, Design& design);
+    FileCommands(FormEditor& editor, Prompts& prompts, const AppState& state,
+                 DesignDocument& document);
 
     void newClear();
     void open();
     void save();
     void saveAs();
 
-    // Removes every object and sets the counters to 0; the sheet format, grid and scrolling stay.
-    void clearDesign();
     // Reads a form file into the editor; false (after "Incompatible format.") for a rejected file.
     bool readForm(const QString& path);
 
@@ -29,10 +29,10 @@ public:
 
 private:
     bool writeForm(QString path, bool askOverwrite);
-    void hideSelection();
     void connectCommand(const char* name, void (FileCommands::*command)());
 
     FormEditor& editor_;
     Prompts& prompts_;
-    Design& design_;
+    const AppState& state_;
+    DesignDocument& document_;
 };

@@ -1,11 +1,11 @@
 // The Form Editor window: layout, start-up, activation, scrolling and its menus.
 #include "editor/FormEditor.h"
 
-#include "app/AppState.h"
+#include "base/AppState.h"
 #include "base/Prompts.h"
-#include "document/Design.h"
-#include "editor/FileCommands.h"
+#include "document/DesignDocument.h"
 #include "editor/Canvas.h"
+#include "editor/FileCommands.h"
 #include "editor/GridMenu.h"
 #include "editor/PropertyPanels.h"
 #include "formats/FormatTemplate.h"
@@ -28,11 +28,12 @@ constexpr double scrolledBottomRoom = 1200;
 
 } // namespace
 
-FormEditor::FormEditor(Prompts& prompts, QLocale::MeasurementSystem measurement, QWidget* parent)
-    : ChildWindow(parent), prompts_(prompts) {
+FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& document,
+                       QLocale::MeasurementSystem measurement, QWidget* parent)
+    : ChildWindow(parent), prompts_(prompts), state_(state), document_(document) {
     setObjectName("Bizcard");
     setWindowTitle(QStringLiteral("Form Editor"));
-    canvas_ = new Canvas(this);
+    canvas_ = new Canvas(document_, this);
     // The window's shortcuts act while the focus is inside it: it starts on the canvas.
     setFocusProxy(canvas_);
     hScroll_ = new QScrollBar(Qt::Horizontal, this);
@@ -44,9 +45,7 @@ FormEditor::FormEditor(Prompts& prompts, QLocale::MeasurementSystem measurement,
 
     takeTwipsPerPixel();
     layOut();
-    AppState& state = appState();
-    AppSetup::applyLocaleTest(state, measurement);
-    state.ObjectCount = 0;
+    AppSetup::applyLocaleTest(state_, measurement);
     panels_ = new PropertyPanels(this);
     panels_->place(screenWidthTwips_, twipsPerPixelX_, twipsPerPixelY_);
 
@@ -54,12 +53,14 @@ FormEditor::FormEditor(Prompts& prompts, QLocale::MeasurementSystem measurement,
     buildFormatsMenu();
     buildToolsMenu();
     buildHelpMenu();
-    new FileCommands(*this, prompts_, currentDesign());
-    gridMenu_->checkStep(state.GridSize);
+    new FileCommands(*this, prompts_, state_, document_);
+    gridMenu_->checkStep(state_.GridSize);
 
-    readDefaultFormat();
-    scrollBarUpdate();
-    gridRedraw();
+    // The canvas follows the document: a new sheet format redraws it from the origin, a design
+    // replaced by another leaves nothing selected.
+    connect(&document_, &DesignDocument::sheetFormatChanged, this, &FormEditor::canvasRefresh);
+    connect(&document_, &DesignDocument::reset, this, &FormEditor::hideSelection);
+    readDefaultFormat(measurement);
 }
 
 void FormEditor::takeTwipsPerPixel() {
@@ -89,28 +90,34 @@ void FormEditor::layOut() {
     hScroll_->raise();
 }
 
-void FormEditor::readDefaultFormat() {
-    AppState& state = appState();
-    SheetFormat& format = state.SheetFormat;
-    if (FormatTemplate::readDefaultFile(state.AppPath + QStringLiteral("DEFAULT.fmt"), format))
-        return;
-    const QRectF canvasRect = canvas_->geometryTwips();
-    format.LeftMargin = 720;
-    format.TopMargin = 720;
-    format.LabelWidth = static_cast<float>(canvasRect.width() - 120);
-    format.LabelHeight = static_cast<float>(canvasRect.height() - 120);
-    format.RowCount = 1;
-    format.ColumnCount = 1;
+void FormEditor::readDefaultFormat(QLocale::MeasurementSystem measurement) {
+    SheetFormat format = document_.sheetFormat();
+    format.InchesFlag = AppSetup::usesInches(measurement);
+    format.MillimetersFlag = !format.InchesFlag;
+    if (!FormatTemplate::readDefaultFile(state_.AppPath + QStringLiteral("DEFAULT.fmt"), format)) {
+        const QRectF canvasRect = canvas_->geometryTwips();
+        format.LeftMargin = 720;
+        format.TopMargin = 720;
+        format.LabelWidth = static_cast<float>(canvasRect.width() - 120);
+        format.LabelHeight = static_cast<float>(canvasRect.height() - 120);
+        format.RowCount = 1;
+        format.ColumnCount = 1;
+    }
+    document_.adoptSheetFormat(format);
 }
 
 void FormEditor::activate() {
     takeTwipsPerPixel();
-    appState().AspectRatio = 0;
+    hideSelection();
+}
+
+void FormEditor::hideSelection() {
+    state_.AspectRatio = 0;
     panels_->hideObjectPanels();
 }
 
 bool FormEditor::askToDiscard(const QString& title) {
-    if (appState().ChangesPending != 1)
+    if (!document_.changesPending())
         return true;
     return prompts_.message(QStringLiteral("The changes have not been saved.  OK to discard?"),
                             title, Prompts::Icon::Question,
@@ -118,8 +125,9 @@ bool FormEditor::askToDiscard(const QString& title) {
 }
 
 void FormEditor::chooseStandardFormat(const StandardFormat& format) {
-    format.applyTo(appState().SheetFormat);
-    canvasRefresh();
+    SheetFormat chosen = document_.sheetFormat();
+    format.applyTo(chosen);
+    document_.setSheetFormat(chosen);
     setWindowTitle(format.editorCaption);
     emit standardFormatChosen();
 }
@@ -139,7 +147,7 @@ void FormEditor::scrollToOrigin() {
 }
 
 void FormEditor::scrollBarUpdate() {
-    const SheetFormat& format = appState().SheetFormat;
+    const SheetFormat& format = document_.sheetFormat();
     const auto update = [](QScrollBar* bar, double labelSide, double canvasSide) {
         if (labelSide > canvasSide) {
             const auto maximum = static_cast<int>(
@@ -157,9 +165,8 @@ void FormEditor::scrollBarUpdate() {
 }
 
 void FormEditor::gridRedraw() {
-    const AppState& state = appState();
-    canvas_->redrawGrid(state.SheetFormat.LabelWidth, state.SheetFormat.LabelHeight,
-                        state.GridSize);
+    const SheetFormat& format = document_.sheetFormat();
+    canvas_->redrawGrid(format.LabelWidth, format.LabelHeight, state_.GridSize);
     QCoreApplication::processEvents();
 }
 
@@ -241,7 +248,7 @@ void FormEditor::buildToolsMenu() {
     gridMenu_->refreshAction()->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(gridMenu_, &GridMenu::stepChosen, this, [this](std::optional<int> step) {
         if (step)
-            appState().GridSize = static_cast<qint16>(*step);
+            state_.GridSize = static_cast<qint16>(*step);
         gridRedraw();
     });
     connect(gridMenu_, &GridMenu::refreshRequested, this, [this] {
@@ -266,8 +273,7 @@ void FormEditor::buildHelpMenu() {
 }
 
 void FormEditor::showTechInfo() {
-    const AppState& state = appState();
-    prompts_.message(QStringLiteral("Application: ") + state.AppTitle + u' ' + state.AppDate +
+    prompts_.message(QStringLiteral("Application: ") + state_.AppTitle + u' ' + state_.AppDate +
                          QStringLiteral("\r\n"),
                      QStringLiteral("Technical Info"), Prompts::Icon::Information);
 }

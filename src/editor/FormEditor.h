@@ -7,23 +7,27 @@
 #include <QLocale>
 
 class Canvas;
+class DesignDocument;
 class GridMenu;
 class Prompts;
 class PropertyPanels;
 class QAction;
 class QScrollBar;
+struct AppState;
 struct StandardFormat;
 
 class FormEditor : public ChildWindow {
     Q_OBJECT
 public:
-    FormEditor(Prompts& prompts, QLocale::MeasurementSystem measurement,
-               QWidget* parent = nullptr);
+    FormEditor(Prompts& prompts, AppState& state, DesignDocument& document,
+               QLocale::MeasurementSystem measurement, QWidget* parent = nullptr);
 
     QList<QMenu*> menus() const override { return menus_; }
 
     // Resets what every activation of the window resets: nothing selected, no object panel.
     void activate();
+    // Nothing selected: no aspect ratio, no object panel.
+    void hideSelection();
     // Asks whether unsaved changes may be discarded; true to go on.
     bool askToDiscard(const QString& title);
 
@@ -51,7 +55,7 @@ signals:
 
 private:
     void layOut();
-    void readDefaultFormat();
+    void readDefaultFormat(QLocale::MeasurementSystem measurement);
     void takeTwipsPerPixel();
     void scrollHorizontally(int value);
     void scrollVertically(int value);
@@ -64,6 +68,8 @@ private:
     void showTechInfo();
 
     Prompts& prompts_;
+    AppState& state_;
+    DesignDocument& document_;
     double twipsPerPixelX_ = 15;
     double twipsPerPixelY_ = 15;
     double screenWidthTwips_ = 0;

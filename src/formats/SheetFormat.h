@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <algorithm>
 
 struct SheetFormat {
     bool InchesFlag = false;
@@ -18,6 +19,18 @@ struct SheetFormat {
 
     // Twips per display unit: 1440 for inches, otherwise 57.6 for millimetres.
     double unitFactor() const { return InchesFlag ? 1440.0 : 57.6; }
+
+    // The format as a print run takes it: crop marks as chosen for the run and at least one
+    // row and one column. Both stay in the sheet format after the run.
+    SheetFormat forPrintRun(bool cropMarks) const {
+        SheetFormat format = *this;
+        format.CropMarks = cropMarks ? 1 : 0;
+        format.RowCount = std::max<qint16>(RowCount, 1);
+        format.ColumnCount = std::max<qint16>(ColumnCount, 1);
+        return format;
+    }
+
+    bool operator==(const SheetFormat&) const = default;
 };
 
 namespace Twips {

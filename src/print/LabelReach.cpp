@@ -3,6 +3,7 @@
 
 #include "document/Design.h"
 #include "print/LabelRenderer.h"
+#include "print/PrintRunState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,9 @@ constexpr double bleed = 1440;
 
 } // namespace
 
-LabelReach::LabelReach(const Design& design, const LabelRenderer& renderer) : renderer_(renderer) {
-    const AppState& state = design.state();
+LabelReach::LabelReach(const Design& design, const PrintRunState& state,
+                       const LabelRenderer& renderer)
+    : renderer_(renderer) {
     // Crop marks outline the label.
     include(state.SheetFormat.LabelWidth, state.SheetFormat.LabelHeight);
     design.Shapebox.forEach([&](qint16, const ShapePart& shape) {

@@ -8,10 +8,11 @@
 
 class Design;
 class LabelRenderer;
+struct PrintRunState;
 
 class LabelReach {
 public:
-    LabelReach(const Design& design, const LabelRenderer& renderer);
+    LabelReach(const Design& design, const PrintRunState& state, const LabelRenderer& renderer);
 
     // Whether the label at position r can put anything on the renderer's paper.
     bool reachesPaper(int r) const;

@@ -31,7 +31,7 @@ QString upperCasedOneForOne(QString text) {
 
 } // namespace
 
-LabelRenderer::LabelRenderer(const AppState& state, PrinterSurface& surface,
+LabelRenderer::LabelRenderer(const PrintRunState& state, PrinterSurface& surface,
                              double screenTwipsPerPixel)
     : state_(state), surface_(surface), screenTwipsPerPixel_(screenTwipsPerPixel) {}
 

@@ -3,7 +3,7 @@
 // from the current record and serial number.
 #pragma once
 
-#include "app/AppState.h"
+#include "print/PrintRunState.h"
 #include "print/PrinterSurface.h"
 #include "render/ImageCache.h"
 
@@ -18,9 +18,9 @@ struct ShapePart;
 class LabelRenderer {
 public:
     // Reads the sheet format (margins as shifted for the run), the pitches, the current record
-    // and the label counter from `state`. `screenTwipsPerPixel` turns border widths given in
-    // screen pixels into printer pixels.
-    LabelRenderer(const AppState& state, PrinterSurface& surface, double screenTwipsPerPixel);
+    // and the label counter from the run's state. `screenTwipsPerPixel` turns border widths
+    // given in screen pixels into printer pixels.
+    LabelRenderer(const PrintRunState& state, PrinterSurface& surface, double screenTwipsPerPixel);
 
     // The page point of the top left corner of label position r (1 to rows x columns).
     QPointF labelOrigin(int r) const;
@@ -53,7 +53,7 @@ private:
     // Font and text colour of a label or a rotated text, whichever prints next.
     template <typename Part> void useFontOf(const Part& part);
 
-    const AppState& state_;
+    const PrintRunState& state_;
     PrinterSurface& surface_;
     double screenTwipsPerPixel_;
     ImageCache pictures_;

@@ -1,14 +1,15 @@
 // The print run over sheets and label positions.
 #include "print/PrintRun.h"
 
-#include "base/Prompts.h"
 #include "base/NumberRules.h"
+#include "base/Prompts.h"
 #include "document/Design.h"
+#include "merge/MergeFields.h"
+#include "merge/PrintedText.h"
 #include "print/LabelReach.h"
 #include "print/LabelRenderer.h"
-#include "merge/MergeFields.h"
+#include "print/PrintRunState.h"
 #include "print/PrintRunView.h"
-#include "merge/PrintedText.h"
 #include "print/PrinterSurface.h"
 
 #include <algorithm>
@@ -36,19 +37,18 @@ private:
 
 } // namespace
 
-PrintRun::PrintRun(Design& design, PrintRunView& view, Prompts& prompts)
-    : design_(design), state_(design.state()), view_(view), prompts_(prompts) {}
+PrintRun::PrintRun(const Design& design, PrintRunState& state, PrintRunView& view, Prompts& prompts,
+                   const QString& messageTitle)
+    : design_(design), state_(state), view_(view), prompts_(prompts), messageTitle_(messageTitle) {}
 
 PrintRun::~PrintRun() = default;
 
 PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
     const BusyPointer busy(view_);
+    state_.SheetFormat = design_.SheetFormat.forPrintRun(view_.cropMarksChecked());
     SheetFormat& format = state_.SheetFormat;
-    format.CropMarks = view_.cropMarksChecked() ? 1 : 0;
     state_.ColumnPitch = format.LabelWidth + format.ColumnGap;
     state_.RowPitch = format.LabelHeight + format.RowGap;
-    format.RowCount = std::max<qint16>(format.RowCount, 1);
-    format.ColumnCount = std::max<qint16>(format.ColumnCount, 1);
     const float topMargin = format.TopMargin;
     const float leftMargin = format.LeftMargin;
     state_.StopRequested = 0;
@@ -107,7 +107,7 @@ bool PrintRun::sheetFitsStock() {
                          .arg(format.ColumnCount)
                          .arg(positions)
                          .arg(mostLabelPositions),
-                     state_.AppTitle, Prompts::Icon::Exclamation);
+                     messageTitle_, Prompts::Icon::Exclamation);
     return false;
 }
 
@@ -133,26 +133,26 @@ std::optional<PrintRun::Sheets> PrintRun::checkInputs(PrinterSurface& surface) {
         return std::nullopt;
     if (!(*count <= sheetCountLimit)) {
         prompts_.message(QStringLiteral("One run prints at most %1 sheets.").arg(sheetCountLimit),
-                         state_.AppTitle, Prompts::Icon::Exclamation);
+                         messageTitle_, Prompts::Icon::Exclamation);
         return std::nullopt;
     }
     const QString importPath = view_.importFileName();
     const bool importing = designImports();
     if (importing && importPath.trimmed().isEmpty()) {
         prompts_.message(QStringLiteral("Please specify file name for imported text."),
-                         state_.AppTitle, Prompts::Icon::Exclamation);
+                         messageTitle_, Prompts::Icon::Exclamation);
         return std::nullopt;
     }
     if (!importing && !importPath.isEmpty()) {
         prompts_.message(
             QStringLiteral("There is an import file, but no import fields are specified'"),
-            state_.AppTitle, Prompts::Icon::Exclamation);
+            messageTitle_, Prompts::Icon::Exclamation);
         return std::nullopt;
     }
     if (importing) {
         importFile_.setFileName(importPath);
         if (!importFile_.open(QIODevice::ReadOnly)) {
-            prompts_.message(importPath + QStringLiteral(" import file not found"), state_.AppTitle,
+            prompts_.message(importPath + QStringLiteral(" import file not found"), messageTitle_,
                              Prompts::Icon::Exclamation);
             return std::nullopt;
         }
@@ -190,7 +190,7 @@ bool PrintRun::printSheet(qint64 sheet, bool importing, LabelRenderer& renderer,
     surface.printLine(QStringLiteral("     "));
     surface.FontBold = false;
     const int positions = state_.SheetFormat.RowCount * state_.SheetFormat.ColumnCount;
-    const LabelReach reach(design_, renderer);
+    const LabelReach reach(design_, state_, renderer);
     for (int r = 1; r <= positions; ++r) {
         if (!labelBegun(sheet, r, importing))
             break;
@@ -227,7 +227,7 @@ bool PrintRun::importFailed() {
         return false;
     prompts_.message(
         QStringLiteral("%1 import file: %2. Printing stopped.").arg(importFile_.fileName(), error),
-        state_.AppTitle, Prompts::Icon::Exclamation);
+        messageTitle_, Prompts::Icon::Exclamation);
     return true;
 }
 

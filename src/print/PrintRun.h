@@ -3,19 +3,19 @@
 // pass, until the sheets are done, the import file runs out or the user stops.
 #pragma once
 
+#include "document/Design.h"
 #include "merge/MergeRecordReader.h"
 
 #include <QFile>
 #include <memory>
 #include <optional>
 
-class Design;
 class LabelReach;
 class LabelRenderer;
 class PrintRunView;
 class PrinterSurface;
 class Prompts;
-struct AppState;
+struct PrintRunState;
 
 class PrintRun {
 public:
@@ -31,10 +31,13 @@ public:
     // The most sheets one run prints when a number of sheets is given.
     static constexpr int sheetCountLimit = 1000000;
 
-    PrintRun(Design& design, PrintRunView& view, Prompts& prompts);
+    // Prints a copy of the design as it is now, keeping its state in `state`; messages carry
+    // `messageTitle`.
+    PrintRun(const Design& design, PrintRunState& state, PrintRunView& view, Prompts& prompts,
+             const QString& messageTitle = {});
     ~PrintRun();
 
-    // Runs on the surface; StopRequested in the application state stops at the next label.
+    // Runs on the surface; StopRequested in the run's state stops at the next label.
     Outcome run(PrinterSurface& surface);
 
 private:
@@ -58,10 +61,11 @@ private:
     void imagePass(int positions, const LabelReach& reach, LabelRenderer& renderer);
     void finish(PrinterSurface& surface);
 
-    Design& design_;
-    AppState& state_;
+    const Design design_;
+    PrintRunState& state_;
     PrintRunView& view_;
     Prompts& prompts_;
+    QString messageTitle_;
     QFile importFile_;
     std::unique_ptr<MergeRecordReader> records_;
 };

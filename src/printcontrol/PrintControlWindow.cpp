@@ -1,9 +1,9 @@
 // The Print Control window.
 #include "printcontrol/PrintControlWindow.h"
 
-#include "app/AppState.h"
+#include "base/AppState.h"
 #include "base/Prompts.h"
-#include "document/Design.h"
+#include "document/DesignDocument.h"
 #include "print/PdfSurface.h"
 #include "print/PrintRun.h"
 #include "print/QtPrinterSurface.h"
@@ -32,8 +32,9 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
 
 } // namespace
 
-PrintControlWindow::PrintControlWindow(Prompts& prompts, Design& design, QWidget* parent)
-    : ChildWindow(parent), prompts_(prompts), design_(design) {
+PrintControlWindow::PrintControlWindow(Prompts& prompts, AppState& state, DesignDocument& document,
+                                       QWidget* parent)
+    : ChildWindow(parent), prompts_(prompts), state_(state), document_(document) {
     setObjectName(QStringLiteral("Printing"));
     setWindowTitle(QStringLiteral("Print Control"));
     buildControls();
@@ -62,7 +63,7 @@ void PrintControlWindow::buildControls() {
     sheetField_->installEventFilter(this);
     markercheck = new QCheckBox(QStringLiteral("&Crop Marks"), this);
     markercheck->setObjectName(QStringLiteral("markercheck"));
-    markercheck->setChecked(design_.state().CropMarksChoice == 1);
+    markercheck->setChecked(state_.CropMarksChoice == 1);
 
     Statusbox = new QLabel(this);
     Statusbox->setObjectName(QStringLiteral("Statusbox"));
@@ -130,7 +131,7 @@ void PrintControlWindow::buildMenus() {
 void PrintControlWindow::activate() {
     if (running_)
         return;
-    const SheetFormat& format = design_.state().SheetFormat;
+    const SheetFormat& format = document_.sheetFormat();
     Statusbox->setText(QStringLiteral("Paper stock:\r\nColumns: %1\r\nRows:      %2\r\n")
                            .arg(format.ColumnCount)
                            .arg(format.RowCount));
@@ -154,7 +155,7 @@ bool PrintControlWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrintControlWindow::chooseImportFile() {
-    const QString path = prompts_.openFileName(QString(), design_.state().AppPath, importFilter);
+    const QString path = prompts_.openFileName(QString(), state_.AppPath, importFilter);
     Filepanel->setText(path);
     if (!path.isEmpty())
         sheetField_->setText(QStringLiteral("..."));
@@ -167,13 +168,13 @@ void PrintControlWindow::setUpPrinter() {
         return;
     if (printer_.copyCount() >= 2) {
         printer_.setCopyCount(1);
-        prompts_.message(QStringLiteral("Only one (1) copy is allowed."), design_.state().AppTitle,
+        prompts_.message(QStringLiteral("Only one (1) copy is allowed."), state_.AppTitle,
                          Prompts::Icon::Information);
     }
 }
 
 void PrintControlWindow::requestStop() {
-    design_.state().StopRequested = 1;
+    runState_.StopRequested = 1;
 }
 
 std::unique_ptr<PrinterSurface> PrintControlWindow::printerSurface() {
@@ -204,12 +205,15 @@ void PrintControlWindow::printSheets() {
     running_ = true;
     Printbutton->setEnabled(false);
     Closebutton->setEnabled(false);
-    PrintRun(design_, *this, prompts_).run(*surface);
+    // What the run leaves in the sheet format is set before it starts; the run itself prints
+    // a copy of the design.
+    document_.applyPrintRunSettings(markercheck->isChecked());
+    PrintRun(document_.design(), runState_, *this, prompts_, state_.AppTitle).run(*surface);
     running_ = false;
     Printbutton->setEnabled(true);
     Closebutton->setEnabled(true);
     if (!surface->error().isEmpty())
-        prompts_.message(surface->error(), design_.state().AppTitle, Prompts::Icon::Exclamation);
+        prompts_.message(surface->error(), state_.AppTitle, Prompts::Icon::Exclamation);
 }
 
 void PrintControlWindow::closeWindow() {

@@ -3,15 +3,17 @@
 #pragma once
 
 #include "editor/ChildWindow.h"
+#include "print/PrintRunState.h"
 #include "print/PrintRunView.h"
 
 #include <QPrinter>
 #include <functional>
 #include <memory>
 
-class Design;
+class DesignDocument;
 class PrinterSurface;
 class Prompts;
+struct AppState;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -22,7 +24,8 @@ class PrintControlWindow : public ChildWindow, private PrintRunView {
 public:
     using SurfaceFactory = std::function<std::unique_ptr<PrinterSurface>()>;
 
-    PrintControlWindow(Prompts& prompts, Design& design, QWidget* parent = nullptr);
+    PrintControlWindow(Prompts& prompts, AppState& state, DesignDocument& document,
+                       QWidget* parent = nullptr);
     ~PrintControlWindow() override;
 
     QList<QMenu*> menus() const override { return menus_; }
@@ -32,6 +35,8 @@ public:
     void setSurfaceFactory(SurfaceFactory factory) { surfaceFactory_ = std::move(factory); }
     QPrinter& printer() { return printer_; }
     bool isRunning() const { return running_; }
+    // The state of the run under way, or of the last one.
+    const PrintRunState& runState() const { return runState_; }
 
     // Runs the print run on the chosen printer.
     void printSheets();
@@ -62,7 +67,9 @@ private:
     void yield() override;
 
     Prompts& prompts_;
-    Design& design_;
+    AppState& state_;
+    DesignDocument& document_;
+    PrintRunState runState_;
     QPrinter printer_;
     SurfaceFactory surfaceFactory_;
     bool running_ = false;

@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, StartsWithTheFormEditorInsideTheTitledMainWindow) {
     EXPECT_EQ(panels->Borderstylelist->currentRow(), 0);
     EXPECT_EQ(panels->Borderstylelist->item(6)->text(), "Inside");
     EXPECT_EQ(panels->Rotatelist->currentText(), "None");
-    EXPECT_EQ(appState().ObjectCount, 0);
+    EXPECT_EQ(design().ObjectCount, 0);
 }
 
 TEST_F(MainWindowTest, ExitWithoutPendingChangesAsksNothing) {
@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, ExitWithoutPendingChangesAsksNothing) {
 
 TEST_F(MainWindowTest, ExitWithPendingChangesAsksAndCancelKeepsEverything) {
     start();
-    appState().ChangesPending = 1;
+    document().markChanged();
     prompts.answer(Prompts::Answer::Cancel);
     find("mnuExit")->trigger();
     ASSERT_EQ(prompts.shown.size(), 1u);
@@ -85,22 +85,22 @@ TEST_F(MainWindowTest, ExitWithPendingChangesAsksAndCancelKeepsEverything) {
     EXPECT_EQ(prompts.shown[0].icon, Prompts::Icon::Question);
     EXPECT_EQ(prompts.shown[0].buttons, Prompts::Buttons::OkCancel);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(appState().ChangesPending, 1);
+    EXPECT_TRUE(document().changesPending());
 
     prompts.answer(Prompts::Answer::Ok);
     find("mnuExit")->trigger();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(appState().ChangesPending, 0);
+    EXPECT_FALSE(document().changesPending());
 }
 
 TEST_F(MainWindowTest, ClosingTheMainWindowAsksTheSameQuestion) {
     start();
-    appState().ChangesPending = 1;
+    document().markChanged();
     prompts.answer(Prompts::Answer::Cancel);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(appState().ChangesPending, 1);
+    EXPECT_TRUE(document().changesPending());
     prompts.answer(Prompts::Answer::Ok);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(prompts.shown.size(), 2u);

@@ -1,4 +1,3 @@
-#include "app/AppState.h"
 #include "document/Design.h"
 #include "document/FormFileWriter.h"
 #include "formats/StandardFormats.h"
@@ -73,7 +72,7 @@ class BatchPrinterTest : public ::testing::Test {
 protected:
     BatchPrinterTest() {
         // Small Labels: 3 columns and 10 rows.
-        standardFormat("mnuSmallLabels")->applyTo(state.SheetFormat);
+        standardFormat("mnuSmallLabels")->applyTo(design.SheetFormat);
     }
 
     LabelPart& add(ObjectKind kind, const QString& caption, float top = 100) {
@@ -111,8 +110,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    AppState state;
-    Design design{state};
+    Design design;
 };
 
 } // namespace
@@ -229,7 +227,7 @@ TEST_F(BatchPrinterTest, AnImportFileWithNoLineEndEndsTheRunAtOnceWithAMessage) 
 }
 
 TEST_F(BatchPrinterTest, AFitWarningIsReportedAndTheRunGoesOn) {
-    state.SheetFormat.TopMargin = 3000;
+    design.SheetFormat.TopMargin = 3000;
     add(ObjectKind::Text, "Static");
     const Result result =
         print({saveForm(), "--paper", "letter", "-n", "2", "-o", dir.filePath("tall.pdf")});
@@ -351,8 +349,8 @@ TEST_F(BatchPrinterTest, RunsThatWouldNeverEndAreRefusedOrEndAtOnce) {
     image.Tag = fifo;
     const QString formWithFifo = saveForm("fifo.frm");
     design.Graphicsbox.clear();
-    state.SheetFormat.RowCount = 32767;
-    state.SheetFormat.ColumnCount = 32767;
+    design.SheetFormat.RowCount = 32767;
+    design.SheetFormat.ColumnCount = 32767;
     const QString hugeSheet = saveForm("huge.frm");
     struct Case {
         const char* name;

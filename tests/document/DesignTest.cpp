@@ -13,8 +13,7 @@ protected:
         return indexes;
     }
 
-    AppState state;
-    Design design{state};
+    Design design;
 };
 
 TEST_F(DesignTest, ObjectsNumberedPerIndexSpace) {
@@ -24,9 +23,9 @@ TEST_F(DesignTest, ObjectsNumberedPerIndexSpace) {
     EXPECT_EQ(design.createObject(ObjectKind::RotatedText)->index, 1);
     const ElementRef square = *design.createObject(ObjectKind::Square);
     EXPECT_EQ(square, (ElementRef{Collection::Textbox, 3}));
-    EXPECT_EQ(state.ObjectCount, 3);
-    EXPECT_EQ(state.GraphicsCount, 1);
-    EXPECT_EQ(state.RotatedCount, 1);
+    EXPECT_EQ(design.ObjectCount, 3);
+    EXPECT_EQ(design.GraphicsCount, 1);
+    EXPECT_EQ(design.RotatedCount, 1);
 }
 
 TEST_F(DesignTest, SquareHasCarrierLabelAndShapePartOnly) {
@@ -95,7 +94,7 @@ TEST_F(DesignTest, RemovingLeavesHoleAndCounterGrowsOn) {
     design.removeObject({Collection::Textbox, 3});
     design.removeObject({Collection::Textbox, 5});
     EXPECT_EQ(textIndexes(), (std::vector<qint16>{1, 2, 4}));
-    EXPECT_EQ(state.ObjectCount, 5);
+    EXPECT_EQ(design.ObjectCount, 5);
     EXPECT_EQ(design.createObject(ObjectKind::Text)->index, 6);
     EXPECT_EQ(design.Textbox.at(3), nullptr);
     EXPECT_EQ(design.Textbox.at(0), nullptr);
@@ -113,7 +112,7 @@ TEST_F(DesignTest, RemovingCarrierRemovesItsFigure) {
 TEST_F(DesignTest, CreateAtGivenIndexKeepsCounterAboveEveryIndex) {
     design.Textbox.createAt(7)->Caption = "seven";
     design.Textbox.createAt(2);
-    EXPECT_EQ(state.ObjectCount, 7);
+    EXPECT_EQ(design.ObjectCount, 7);
     EXPECT_EQ(textIndexes(), (std::vector<qint16>{2, 7}));
     // An index used twice keeps its element.
     EXPECT_EQ(design.Textbox.createAt(7)->Caption, "seven");
@@ -127,9 +126,9 @@ TEST_F(DesignTest, ClearEmptiesAndNumberingStartsAgain) {
     design.createObject(ObjectKind::RotatedText);
     design.clear();
     EXPECT_TRUE(design.isEmpty());
-    EXPECT_EQ(state.GraphicsCount, 0);
-    EXPECT_EQ(state.ObjectCount, 0);
-    EXPECT_EQ(state.RotatedCount, 0);
+    EXPECT_EQ(design.GraphicsCount, 0);
+    EXPECT_EQ(design.ObjectCount, 0);
+    EXPECT_EQ(design.RotatedCount, 0);
     EXPECT_TRUE(design.stackingOrder().empty());
     EXPECT_EQ(design.createObject(ObjectKind::Circle)->index, 1);
 }

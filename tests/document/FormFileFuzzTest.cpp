@@ -82,7 +82,6 @@ private:
 
 // Every element lies within its space's counter, so visits and new objects find it.
 void expectIndexesWithinCounters(Design& design) {
-    const AppState& state = design.state();
     auto within = [](auto& parts, qint16 counter) {
         int seen = 0;
         parts.forEach([&](qint16 index, const auto&) {
@@ -91,12 +90,12 @@ void expectIndexesWithinCounters(Design& design) {
         });
         return seen;
     };
-    within(design.Graphicsbox, state.GraphicsCount);
-    within(design.Textbox, state.ObjectCount);
-    within(design.Shapebox, state.ObjectCount);
-    within(design.Linebox, state.ObjectCount);
-    within(design.Rotextbox, state.RotatedCount);
-    EXPECT_TRUE(design.createObject(ObjectKind::Text) || state.ObjectCount == 32767);
+    within(design.Graphicsbox, design.GraphicsCount);
+    within(design.Textbox, design.ObjectCount);
+    within(design.Shapebox, design.ObjectCount);
+    within(design.Linebox, design.ObjectCount);
+    within(design.Rotextbox, design.RotatedCount);
+    EXPECT_TRUE(design.createObject(ObjectKind::Text) || design.ObjectCount == 32767);
 }
 
 FormFileReader::Result readBytes(QByteArray bytes, Design& design) {
@@ -108,8 +107,7 @@ FormFileReader::Result readBytes(QByteArray bytes, Design& design) {
 TEST(FormFileFuzzTest, MutatedFilesReadWithoutHarm) {
     const QByteArray originals[] = {fixture("hello.frm"), fixture("every-kind.frm")};
     Mutator mutator(20240131);
-    AppState state;
-    Design design(state);
+    Design design;
     int accepted = 0;
     for (int round = 0; round < 3000; ++round) {
         const QByteArray mutated = mutator.mutate(originals[round % 2]);

@@ -60,12 +60,11 @@ protected:
         return part ? *part : none;
     }
 
-    AppState state;
-    Design design{state};
+    Design design;
 };
 
 TEST_F(FormFileTest, SampleDesignIsWrittenByteForByte) {
-    useBusinessCard(state.SheetFormat);
+    useBusinessCard(design.SheetFormat);
     LabelPart& hello = *design.Textbox.createAt(1);
     hello.Caption = "Hello";
     hello.FontSize = 12;
@@ -80,9 +79,9 @@ TEST_F(FormFileTest, SampleDesignIsWrittenByteForByte) {
 }
 
 TEST_F(FormFileTest, SampleReadsBackWithSizeFollowingCaption) {
-    state.SheetFormat.CropMarks = 1;
+    design.SheetFormat.CropMarks = 1;
     ASSERT_EQ(readBytes(fixture("hello.frm")), FormFileReader::Result::Read);
-    const SheetFormat& format = state.SheetFormat;
+    const SheetFormat& format = design.SheetFormat;
     EXPECT_TRUE(format.InchesFlag);
     EXPECT_FALSE(format.MillimetersFlag);
     EXPECT_EQ(format.LeftMargin, 1080);
@@ -92,7 +91,7 @@ TEST_F(FormFileTest, SampleReadsBackWithSizeFollowingCaption) {
     EXPECT_EQ(format.RowCount, 5);
     EXPECT_EQ(format.ColumnCount, 2);
     EXPECT_EQ(format.CropMarks, 1);
-    EXPECT_EQ(state.ObjectCount, 1);
+    EXPECT_EQ(design.ObjectCount, 1);
     const LabelPart& hello = label(1);
     EXPECT_EQ(hello.Caption, "Hello");
     EXPECT_EQ(hello.FontName, "Arial");
@@ -111,7 +110,7 @@ TEST_F(FormFileTest, SampleReadsBackWithSizeFollowingCaption) {
 }
 
 TEST_F(FormFileTest, EmptyDesignIsHeadAndOneEmptyLine) {
-    useBusinessCard(state.SheetFormat);
+    useBusinessCard(design.SheetFormat);
     const QByteArray bytes = written();
     EXPECT_EQ(bytes, fixture("hello.frm").left(fixture("hello.frm").indexOf("*TEXT*")) + "\r\n");
     EXPECT_EQ(bytes.count("\r\n"), 14);
@@ -119,7 +118,7 @@ TEST_F(FormFileTest, EmptyDesignIsHeadAndOneEmptyLine) {
 
 // Every kind with values away from the templates, holes in every space.
 void buildRichDesign(Design& design) {
-    SheetFormat& format = design.state().SheetFormat;
+    SheetFormat& format = design.SheetFormat;
     format.MillimetersFlag = true;
     format.LeftMargin = 1152.5f;
     format.TopMargin = 0.25f;
@@ -203,9 +202,9 @@ TEST_F(FormFileTest, RichDesignRoundTripsByteForByte) {
     ASSERT_TRUE(first.startsWith("\xEF\xBB\xBF")); // omega needs UTF-8 here
     ASSERT_EQ(readBytes(first), FormFileReader::Result::Read);
     EXPECT_EQ(written(), first);
-    EXPECT_EQ(state.GraphicsCount, 4);
-    EXPECT_EQ(state.ObjectCount, 9);
-    EXPECT_EQ(state.RotatedCount, 2);
+    EXPECT_EQ(design.GraphicsCount, 4);
+    EXPECT_EQ(design.ObjectCount, 9);
+    EXPECT_EQ(design.RotatedCount, 2);
     EXPECT_FALSE(design.Textbox.contains(1));
     EXPECT_FALSE(design.Textbox.contains(8));
     EXPECT_FALSE(design.Shapebox.contains(8));
@@ -264,17 +263,17 @@ TEST_F(FormFileTest, RejectedFilesLeaveDesignEmptyAndFormatUnchanged) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         design.createObject(ObjectKind::Text);
-        state.SheetFormat.LabelWidth = 777;
+        design.SheetFormat.LabelWidth = 777;
         EXPECT_EQ(readBytes(row.bytes), FormFileReader::Result::Incompatible);
         EXPECT_TRUE(design.isEmpty());
-        EXPECT_EQ(state.ObjectCount, 0);
-        EXPECT_EQ(state.SheetFormat.LabelWidth, 777);
+        EXPECT_EQ(design.ObjectCount, 0);
+        EXPECT_EQ(design.SheetFormat.LabelWidth, 777);
     }
     design.createObject(ObjectKind::Image);
     EXPECT_EQ(FormFileReader::read(QStringLiteral("/no/such/folder/x.frm"), design),
               FormFileReader::Result::Incompatible);
     EXPECT_TRUE(design.isEmpty());
-    EXPECT_EQ(state.GraphicsCount, 0);
+    EXPECT_EQ(design.GraphicsCount, 0);
 }
 
 TEST_F(FormFileTest, FirstLineInAnyCaseAndOtherLineEnds) {
@@ -286,7 +285,7 @@ TEST_F(FormFileTest, FirstLineInAnyCaseAndOtherLineEnds) {
         ASSERT_EQ(readBytes(variant), FormFileReader::Result::Read);
         EXPECT_EQ(label(1).Caption, "Hello");
         EXPECT_EQ(label(1).DragMode, 1);
-        EXPECT_EQ(state.SheetFormat.LabelWidth, 5040);
+        EXPECT_EQ(design.SheetFormat.LabelWidth, 5040);
     }
 }
 
@@ -368,7 +367,7 @@ TEST_F(FormFileTest, HeadAndOtherSectionsFollowTheirRules) {
     EXPECT_EQ(line.BorderColor, -1);
     EXPECT_EQ(line.X1, 1.5f);
     EXPECT_EQ(line.Y1, 480); // "none" keeps the template value
-    EXPECT_EQ(state.ObjectCount, 4);
+    EXPECT_EQ(design.ObjectCount, 4);
     const RotatedPart& rotated = *design.Rotextbox.at(1);
     EXPECT_EQ(rotated.Caption, " second "); // a later caption line replaces an earlier one
     EXPECT_EQ(rotated.FontSize, 11);
@@ -392,12 +391,12 @@ TEST_F(FormFileTest, HeadNumbersFollowLeadingRule) {
     bytes.replace("True\r\nFalse\r\n1080\r\n720\r\n", "-1\r\nfalse\r\n1080 twips\r\nabc\r\n");
     bytes.replace("\r\n5\r\n2\r\n", "\r\n4.5\r\n2.5\r\n");
     ASSERT_EQ(readBytes(bytes), FormFileReader::Result::Read);
-    EXPECT_TRUE(state.SheetFormat.InchesFlag);
-    EXPECT_FALSE(state.SheetFormat.MillimetersFlag);
-    EXPECT_EQ(state.SheetFormat.LeftMargin, 1080);
-    EXPECT_EQ(state.SheetFormat.TopMargin, 0);
-    EXPECT_EQ(state.SheetFormat.RowCount, 4);
-    EXPECT_EQ(state.SheetFormat.ColumnCount, 2);
+    EXPECT_TRUE(design.SheetFormat.InchesFlag);
+    EXPECT_FALSE(design.SheetFormat.MillimetersFlag);
+    EXPECT_EQ(design.SheetFormat.LeftMargin, 1080);
+    EXPECT_EQ(design.SheetFormat.TopMargin, 0);
+    EXPECT_EQ(design.SheetFormat.RowCount, 4);
+    EXPECT_EQ(design.SheetFormat.ColumnCount, 2);
 }
 
 TEST_F(FormFileTest, CaptionLinesAndMarkers) {
@@ -412,7 +411,7 @@ TEST_F(FormFileTest, CaptionLinesAndMarkers) {
     EXPECT_EQ(label(5).Caption, "before");
     EXPECT_EQ(label(5).FontSize, 9);
     EXPECT_EQ(label(9).Caption, "last");
-    EXPECT_EQ(state.ObjectCount, 9);
+    EXPECT_EQ(design.ObjectCount, 9);
     EXPECT_FALSE(design.Textbox.contains(8));
 }
 
@@ -436,14 +435,14 @@ TEST_F(FormFileTest, IndexesOutsideTheSpaceAreSkippedWithTheirSection) {
     ASSERT_EQ(readBody(body), FormFileReader::Result::Read);
     EXPECT_EQ(design.Textbox.count(), 1);
     EXPECT_EQ(label(32767).Caption, "last");
-    EXPECT_EQ(state.ObjectCount, 32767);
+    EXPECT_EQ(design.ObjectCount, 32767);
 }
 
 TEST_F(FormFileTest, LastIndexSetsCounterOverHoles) {
     const QStringList properties = helloProperties();
     ASSERT_EQ(readBody(labelSection("2", {"a"}, properties) + labelSection("7", {"b"}, properties)),
               FormFileReader::Result::Read);
-    EXPECT_EQ(state.ObjectCount, 7);
+    EXPECT_EQ(design.ObjectCount, 7);
     EXPECT_EQ(design.Textbox.count(), 2);
     EXPECT_EQ(design.createObject(ObjectKind::Text)->index, 8);
 }

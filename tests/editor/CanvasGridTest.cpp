@@ -25,12 +25,11 @@ protected:
 
 TEST_F(CanvasGrid, StartsWithTheLocaleStepChecked) {
     start(QLocale::ImperialUSSystem);
-    EXPECT_EQ(appState().GridSize, 360);
+    EXPECT_EQ(state().GridSize, 360);
     EXPECT_EQ(checkedItem(), 2);
     window.reset();
-    appState() = AppState{};
     start(QLocale::MetricSystem);
-    EXPECT_EQ(appState().GridSize, 288);
+    EXPECT_EQ(state().GridSize, 288);
     EXPECT_EQ(checkedItem(), 7);
 }
 
@@ -39,11 +38,11 @@ TEST_F(CanvasGrid, GridItemsSetTheStepAndRedraw) {
     find("mnubuscards")->trigger();
     EXPECT_EQ(lineCount(), 22u);
     gridItem(7)->trigger();
-    EXPECT_EQ(appState().GridSize, 288);
+    EXPECT_EQ(state().GridSize, 288);
     EXPECT_EQ(checkedItem(), 7);
     EXPECT_EQ(lineCount(), 17u + 10u);
     gridItem(14)->trigger();  // "&Disabled"
-    EXPECT_EQ(appState().GridSize, 12);
+    EXPECT_EQ(state().GridSize, 12);
     EXPECT_EQ(lineCount(), 2u);
 }
 
@@ -67,7 +66,7 @@ TEST_F(CanvasGrid, CustomizeAnswers) {
     for (const auto& c : cases) {
         prompts.answerInput(c.answer);
         gridItem(c.item)->trigger();
-        EXPECT_EQ(appState().GridSize, c.step) << c.answer.value_or("<cancel>").toStdString();
+        EXPECT_EQ(state().GridSize, c.step) << c.answer.value_or("<cancel>").toStdString();
         EXPECT_EQ(checkedItem(), c.item);
     }
     EXPECT_EQ(lineCount(), 2u);
@@ -143,7 +142,7 @@ TEST_F(CanvasGrid, ScrollingSlidesTheCanvasAndKeepsItsVisibleEdges) {
 TEST_F(CanvasGrid, RefreshKeyRedrawsTheGrid) {
     start();
     find("mnubuscards")->trigger();
-    appState().GridSize = 720;
+    state().GridSize = 720;
     window->activateWindow();
     editor->canvas()->setFocus();
     QTest::keyClick(editor->canvas(), Qt::Key_F9);

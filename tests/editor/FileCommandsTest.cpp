@@ -14,8 +14,6 @@ class FileCommandsTest : public DesignerFixture {
 protected:
     void SetUp() override {
         DesignerFixture::SetUp();
-        currentDesign().clear();
-        currentDesign().DesignFileName.clear();
         start();
     }
 
@@ -37,18 +35,13 @@ protected:
         find("fileopen")->trigger();
     }
 
-    // Something changed in the design, as an edit would leave it.
-    void edit() {
-        currentDesign().createObject(ObjectKind::Circle);
-        appState().ChangesPending = 1;
-    }
+    // Something changed in the design, as an edit leaves it.
+    void edit() { document().create(ObjectKind::Circle); }
 
     size_t dialogsShown(const QString& kind) const {
         return std::count_if(prompts.shown.begin(), prompts.shown.end(),
                              [&](const auto& shown) { return shown.kind == kind; });
     }
-
-    Design& design = currentDesign();
 };
 
 TEST_F(FileCommandsTest, SaveOnNewDesignAsksForNameAndAddsExtension) {
@@ -61,12 +54,12 @@ TEST_F(FileCommandsTest, SaveOnNewDesignAsksForNameAndAddsExtension) {
     const auto& dialog = prompts.shown.back();
     EXPECT_EQ(dialog.proposedName, "*.frm");
     EXPECT_EQ(dialog.filter, "Forms (*.frm)");
-    EXPECT_EQ(dialog.folder, appState().AppPath);
+    EXPECT_EQ(dialog.folder, state().AppPath);
     const QString written = pathIn("card.frm");
     EXPECT_TRUE(contents(written).startsWith("FORMAT2\r\n"));
     EXPECT_EQ(editor->windowTitle(), "Form Editor (" + written + ") ");
-    EXPECT_EQ(design.DesignFileName, written);
-    EXPECT_EQ(appState().ChangesPending, 0);
+    EXPECT_EQ(document().fileName(), written);
+    EXPECT_FALSE(document().changesPending());
 }
 
 TEST_F(FileCommandsTest, SaveAfterOpenWritesWithoutQuestion) {
@@ -74,13 +67,13 @@ TEST_F(FileCommandsTest, SaveAfterOpenWritesWithoutQuestion) {
     putFixture("hello.frm", path);
     openFile(path);
     EXPECT_EQ(editor->windowTitle(), "Form Editor (" + path + ")" + QString(31, u' '));
-    EXPECT_EQ(appState().ObjectCount, 1);
+    EXPECT_EQ(design().ObjectCount, 1);
     edit();
     const size_t shownBefore = prompts.shown.size();
     find("mnuSave")->trigger();
     EXPECT_EQ(prompts.shown.size(), shownBefore);
     EXPECT_TRUE(contents(path).contains("*SHAPE*\r\n2\r\n"));
-    EXPECT_EQ(appState().ChangesPending, 0);
+    EXPECT_FALSE(document().changesPending());
     EXPECT_EQ(editor->windowTitle(), "Form Editor (" + path + ") ");
 }
 
@@ -95,11 +88,11 @@ TEST_F(FileCommandsTest, SaveAsOntoExistingFileAndCancelWritesNothing) {
     ASSERT_EQ(prompts.messages(), QStringList{"File already exists.  OK to overwrite?"});
     EXPECT_EQ(prompts.shown.back().icon, Prompts::Icon::Question);
     EXPECT_EQ(prompts.shown.back().buttons, Prompts::Buttons::OkCancel);
-    EXPECT_EQ(prompts.shown.back().title, appState().AppTitle);
+    EXPECT_EQ(prompts.shown.back().title, state().AppTitle);
     EXPECT_EQ(contents(path), contents(FORM_FIXTURES_DIR "/hello.frm"));
     EXPECT_EQ(editor->windowTitle(), caption);
-    EXPECT_EQ(appState().ChangesPending, 1);
-    EXPECT_TRUE(design.DesignFileName.isEmpty());
+    EXPECT_TRUE(document().changesPending());
+    EXPECT_TRUE(document().fileName().isEmpty());
 }
 
 TEST_F(FileCommandsTest, SaveAsOverwritesAfterOk) {
@@ -110,7 +103,7 @@ TEST_F(FileCommandsTest, SaveAsOverwritesAfterOk) {
     prompts.answer(Prompts::Answer::Ok);
     find("savemenu")->trigger();
     EXPECT_TRUE(contents(path).contains("*SHAPE*"));
-    EXPECT_EQ(design.DesignFileName, path);
+    EXPECT_EQ(document().fileName(), path);
 }
 
 TEST_F(FileCommandsTest, NewClearThenSaveAsksForName) {
@@ -118,10 +111,10 @@ TEST_F(FileCommandsTest, NewClearThenSaveAsksForName) {
     putFixture("hello.frm", path);
     openFile(path);
     find("filenew")->trigger();
-    EXPECT_TRUE(design.isEmpty());
-    EXPECT_EQ(appState().ObjectCount, 0);
+    EXPECT_TRUE(design().isEmpty());
+    EXPECT_EQ(design().ObjectCount, 0);
     EXPECT_EQ(editor->windowTitle(), "Form Editor");
-    EXPECT_EQ(appState().SheetFormat.LabelWidth, 5040); // the format stays
+    EXPECT_EQ(design().SheetFormat.LabelWidth, 5040); // the format stays
     find("mnuSave")->trigger();
     EXPECT_EQ(dialogsShown("save"), 1u);
     EXPECT_EQ(prompts.shown.back().proposedName, "*.frm");
@@ -138,8 +131,8 @@ TEST_F(FileCommandsTest, AskToDiscardBeforeNewAndOpen) {
               QStringList(2, "The changes have not been saved.  OK to discard?"));
     EXPECT_EQ(prompts.shown.back().title, "New Form");
     EXPECT_EQ(dialogsShown("open"), 0u);
-    EXPECT_FALSE(design.isEmpty());
-    EXPECT_EQ(appState().ChangesPending, 1);
+    EXPECT_FALSE(design().isEmpty());
+    EXPECT_TRUE(document().changesPending());
 }
 
 TEST_F(FileCommandsTest, OpenThenCancelKeepsDesignAndClearsChanges) {
@@ -150,8 +143,8 @@ TEST_F(FileCommandsTest, OpenThenCancelKeepsDesignAndClearsChanges) {
     find("fileopen")->trigger();         // the open dialog is cancelled
     EXPECT_EQ(dialogsShown("open"), 1u);
     EXPECT_EQ(prompts.shown.back().filter, "Forms (*.frm)");
-    EXPECT_FALSE(design.isEmpty());
-    EXPECT_EQ(appState().ChangesPending, 0);
+    EXPECT_FALSE(design().isEmpty());
+    EXPECT_FALSE(document().changesPending());
     EXPECT_EQ(editor->verticalScrollBar()->value(), 0);
 }
 
@@ -162,14 +155,14 @@ TEST_F(FileCommandsTest, RejectedFileLeavesEmptyDesignWithoutName) {
     const QString caption = editor->windowTitle();
     const QString bad = pathIn("bad.frm");
     writeProgramFile("bad.frm", "FORMAT1\r\n");
-    appState().SheetFormat.LabelWidth = 777;
+    changeSheetFormat([](SheetFormat& format) { format.LabelWidth = 777; });
     openFile(bad);
     EXPECT_EQ(prompts.messages().back(), "Incompatible format.");
     EXPECT_EQ(prompts.shown.back().icon, Prompts::Icon::Exclamation);
-    EXPECT_TRUE(design.isEmpty());
-    EXPECT_TRUE(design.DesignFileName.isEmpty());
+    EXPECT_TRUE(design().isEmpty());
+    EXPECT_TRUE(document().fileName().isEmpty());
     EXPECT_EQ(editor->windowTitle(), caption);
-    EXPECT_EQ(appState().SheetFormat.LabelWidth, 777);
+    EXPECT_EQ(design().SheetFormat.LabelWidth, 777);
 }
 
 TEST_F(FileCommandsTest, FailedSaveSaysWhyAndKeepsChanges) {
@@ -178,8 +171,8 @@ TEST_F(FileCommandsTest, FailedSaveSaysWhyAndKeepsChanges) {
     find("savemenu")->trigger();
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_FALSE(prompts.messages()[0].isEmpty());
-    EXPECT_EQ(appState().ChangesPending, 1);
-    EXPECT_TRUE(design.DesignFileName.isEmpty());
+    EXPECT_TRUE(document().changesPending());
+    EXPECT_TRUE(document().fileName().isEmpty());
     EXPECT_EQ(editor->windowTitle(), "Form Editor");
 }
 
@@ -204,8 +197,8 @@ TEST_F(FileCommandsTest, AFailedSaveOntoTheSameFileKeepsItWholeAndSaysWhy) {
         EXPECT_EQ(prompts.shown.back().text, "No space left on device");
         EXPECT_EQ(prompts.shown.back().icon, Prompts::Icon::Exclamation);
         EXPECT_EQ(contents(path), before);
-        EXPECT_EQ(appState().ChangesPending, 1);
-        EXPECT_EQ(design.DesignFileName, path);
+        EXPECT_TRUE(document().changesPending());
+        EXPECT_EQ(document().fileName(), path);
         EXPECT_EQ(editor->windowTitle(), caption);
     }
 }
@@ -214,7 +207,7 @@ TEST_F(FileCommandsTest, CanvasShowsWhatTheFileHolds) {
     const QString path = pathIn("every-kind.frm");
     putFixture("every-kind.frm", path);
     openFile(path);
-    ASSERT_EQ(appState().ObjectCount, 9);
+    ASSERT_EQ(design().ObjectCount, 9);
     const QImage shown = editor->canvas()->grab().toImage();
     auto pixelAt = [&](const QPointF& twips) {
         return shown.pixelColor(editor->canvas()->toPixels(twips));
@@ -224,7 +217,7 @@ TEST_F(FileCommandsTest, CanvasShowsWhatTheFileHolds) {
     // The thick outline of the circle (index 9, &HFF0000& is blue) at the left of its box.
     EXPECT_EQ(pixelAt({2100 + 60, 1440 + 360}), QColor(0, 0, 255));
     // The framed text (index 2) shows its light green background below the codes.
-    const LabelPart& text = *design.Textbox.at(2);
+    const LabelPart& text = *design().Textbox.at(2);
     const double lineHeight = text.Height / 4; // its third caption line is empty
     EXPECT_EQ(pixelAt({text.Left + text.Width / 2, text.Top + 2.5 * lineHeight}),
               QColor(0xC0, 0xFF, 0xC0));

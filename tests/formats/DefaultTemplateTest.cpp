@@ -90,7 +90,7 @@ class StartUp : public DesignerFixture {};
 
 TEST_F(StartUp, WithoutDefaultTemplateTheLabelFillsTheCanvas) {
     start(QLocale::MetricSystem);
-    const SheetFormat& f = appState().SheetFormat;
+    const SheetFormat& f = design().SheetFormat;
     const QRectF canvas = editor->canvas()->geometryTwips();
     EXPECT_EQ(f.LabelWidth, canvas.width() - 120);
     EXPECT_EQ(f.LabelHeight, canvas.height() - 120);
@@ -100,7 +100,7 @@ TEST_F(StartUp, WithoutDefaultTemplateTheLabelFillsTheCanvas) {
     EXPECT_EQ(f.ColumnCount, 1);
     EXPECT_EQ(f.ColumnGap, 0);
     EXPECT_TRUE(f.MillimetersFlag);
-    EXPECT_EQ(appState().GridSize, 288);
+    EXPECT_EQ(state().GridSize, 288);
     EXPECT_EQ(editor->windowTitle(), "Form Editor");
 }
 
@@ -108,9 +108,9 @@ TEST_F(StartUp, DefaultTemplateGivesTheFormatButNotGapsOrCropMarks) {
     writeProgramFile("DEFAULT.fmt",
                      "True\r\nFalse\r\n1080\r\n720\r\n5040\r\n2880\r\n5\r\n2\r\n1\r\n240\r\n0\r\n\r\n");
     start(QLocale::MetricSystem);
-    const SheetFormat& f = appState().SheetFormat;
+    const SheetFormat& f = design().SheetFormat;
     EXPECT_TRUE(f.InchesFlag);
-    EXPECT_EQ(appState().GridSize, 288);  // the grid keeps the locale's step
+    EXPECT_EQ(state().GridSize, 288); // the grid keeps the locale's step
     EXPECT_EQ(f.LabelWidth, 5040);
     EXPECT_EQ(f.CropMarks, 0);
     EXPECT_EQ(f.ColumnGap, 0);

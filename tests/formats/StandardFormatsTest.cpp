@@ -51,14 +51,14 @@ class StandardFormats : public DesignerFixture {};
 
 TEST_F(StandardFormats, EachMenuItemSetsTheSheetAndTheCaption) {
     start();
-    appState().CropMarksChoice = 1;
-    appState().SheetFormat.CropMarks = 1;
+    state().CropMarksChoice = 1;
+    changeSheetFormat([](SheetFormat& format) { format.CropMarks = 1; });
     for (const Expected& e : formats) {
         const bool pageFormat = e.rows == 1;
         if (pageFormat)
             find("mnuVerySmall")->trigger();
         find(e.name)->trigger();
-        const SheetFormat& f = appState().SheetFormat;
+        const SheetFormat& f = design().SheetFormat;
         SCOPED_TRACE(e.name);
         EXPECT_EQ(f.LeftMargin, e.left);
         EXPECT_EQ(f.TopMargin, e.top);
@@ -72,8 +72,8 @@ TEST_F(StandardFormats, EachMenuItemSetsTheSheetAndTheCaption) {
         EXPECT_EQ(f.MillimetersFlag, !e.inches);
         EXPECT_EQ(editor->windowTitle(), QString::fromUtf8(e.caption) + QString(e.blanks, u' '));
         EXPECT_EQ(f.CropMarks, 1);
-        EXPECT_EQ(appState().CropMarksChoice, 1);
-        EXPECT_EQ(appState().ChangesPending, 0);
+        EXPECT_EQ(state().CropMarksChoice, 1);
+        EXPECT_FALSE(document().changesPending());
     }
 }
 

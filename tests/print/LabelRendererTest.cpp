@@ -10,6 +10,7 @@ protected:
         state.ColumnPitch = 4020;
         state.RowPitch = 1440;
         state.LabelCounter = 1;
+        state.SheetFormat = design.SheetFormat;
         // The margins as the run shifts them.
         state.SheetFormat.LeftMargin = 0;
         state.SheetFormat.TopMargin = 360;

@@ -59,7 +59,7 @@ QString writeImage(const QTemporaryDir& dir) {
 using PrintRunTest = RunFixture;
 
 TEST_F(PrintRunTest, LabelsLandAtTheirPositionsWithTheMarginsShiftedForTheRun) {
-    state.SheetFormat.LeftMargin = 200;
+    design.SheetFormat.LeftMargin = 200;
     addText("X");
     EXPECT_EQ(run(), PrintRun::Outcome::Printed);
     const auto texts = surface.callsOf("text");
@@ -68,8 +68,9 @@ TEST_F(PrintRunTest, LabelsLandAtTheirPositionsWithTheMarginsShiftedForTheRun) {
     EXPECT_EQ(texts[2].rect.topLeft(), QPointF(2 * 4020, 360)); // r = C: column C, row 0
     EXPECT_EQ(texts[3].rect.topLeft(), QPointF(0, 360 + 1440)); // r = C + 1: column 1, row 1
     EXPECT_EQ(texts[29].rect.topLeft(), QPointF(2 * 4020, 360 + 9 * 1440));
-    EXPECT_EQ(state.SheetFormat.LeftMargin, 200);
+    EXPECT_EQ(state.SheetFormat.LeftMargin, 200) << "the run gives its margins back";
     EXPECT_EQ(state.SheetFormat.TopMargin, 720);
+    EXPECT_EQ(design.SheetFormat.LeftMargin, 200);
     EXPECT_EQ(surface.pagesBegun(), 1);
     EXPECT_TRUE(surface.ended());
     EXPECT_EQ(view.status, "") << "no import file: the status is emptied";
@@ -78,11 +79,12 @@ TEST_F(PrintRunTest, LabelsLandAtTheirPositionsWithTheMarginsShiftedForTheRun) {
 
 TEST_F(PrintRunTest, CropMarksOutlineEveryLabelInTheLastTextColour) {
     view.cropMarks = true;
-    state.SheetFormat.ColumnCount = 0;
+    design.SheetFormat.ColumnCount = 0;
     addText("Red").ForeColor = 0x0000FF;
     run();
-    EXPECT_EQ(state.SheetFormat.ColumnCount, 1) << "a column count of 0 is taken as 1 and stays";
+    EXPECT_EQ(state.SheetFormat.ColumnCount, 1) << "a column count of 0 is taken as 1";
     EXPECT_EQ(state.SheetFormat.CropMarks, 1);
+    EXPECT_EQ(design.SheetFormat.ColumnCount, 0) << "the run never writes the design";
     const auto lines = surface.callsOf("line");
     ASSERT_EQ(lines.size(), 10u * 10);
     const double x = 0, y = 360, w = 3780, h = 1440;
@@ -170,8 +172,8 @@ TEST_F(PrintRunTest, SheetsBeyondAnyStockAndCountsBeyondAnyRunAreRefused) {
         SCOPED_TRACE(c.name);
         design.clear();
         addText("X");
-        state.SheetFormat.RowCount = c.rows;
-        state.SheetFormat.ColumnCount = c.columns;
+        design.SheetFormat.RowCount = c.rows;
+        design.SheetFormat.ColumnCount = c.columns;
         view.sheetCount = c.count;
         if (!c.reply.isEmpty())
             prompts.answerInput(c.reply);
@@ -186,8 +188,8 @@ TEST_F(PrintRunTest, SheetsBeyondAnyStockAndCountsBeyondAnyRunAreRefused) {
 }
 
 TEST_F(PrintRunTest, TheLargestSheetPrintsAndACountBelowOnePrintsNone) {
-    state.SheetFormat.RowCount = 100;
-    state.SheetFormat.ColumnCount = 100;
+    design.SheetFormat.RowCount = 100;
+    design.SheetFormat.ColumnCount = 100;
     addText("X");
     prompts.answer(Prompts::Answer::Ok); // labels may not fit (vertical)
     prompts.answer(Prompts::Answer::Ok); // nor across
@@ -197,7 +199,7 @@ TEST_F(PrintRunTest, TheLargestSheetPrintsAndACountBelowOnePrintsNone) {
     RecordingSurface second;
     view.sheetCount = "0";
     prompts.answerInput("-99999999999");
-    PrintRun(design, view, prompts).run(second);
+    PrintRun(design, state, view, prompts).run(second);
     EXPECT_EQ(second.pagesBegun(), 0);
 }
 
@@ -205,7 +207,7 @@ TEST_F(PrintRunTest, PositionsOffThePaperTakeTheirRecordsButCostNoDrawing) {
     QTemporaryDir dir;
     // Thirty rows of one-inch labels from a quarter inch down: rows 13 to 30 lie below the
     // letter paper's end, whatever leans an inch out of its box.
-    state.SheetFormat.RowCount = 30;
+    design.SheetFormat.RowCount = 30;
     view.importFile = writeRecords(dir, 180);
     view.sheetCount = "2";
     view.cropMarks = true;
@@ -224,7 +226,7 @@ TEST_F(PrintRunTest, PositionsOffThePaperTakeTheirRecordsButCostNoDrawing) {
 }
 
 TEST_F(PrintRunTest, AnObjectOutsideItsLabelPrintsWhereverItLandsOnThePaper) {
-    state.SheetFormat.RowCount = 30;
+    design.SheetFormat.RowCount = 30;
     addText("Far", 0, -14400);
     prompts.answer(Prompts::Answer::Ok); // labels may not fit (vertical)
     run();
@@ -245,7 +247,7 @@ TEST_F(PrintRunTest, AnEmptySheetCountAsksForOne) {
 }
 
 TEST_F(PrintRunTest, FitWarningsAskBeforeLabelsRunOffThePaper) {
-    SheetFormat& format = state.SheetFormat;
+    SheetFormat& format = design.SheetFormat;
     format.RowCount = 5;
     format.ColumnCount = 2;
     format.LabelHeight = 2880;
@@ -316,7 +318,7 @@ TEST_F(PrintRunTest, AsManySheetsAsTheFileFillsPrintsEveryRecordNumberedToTheEnd
     addText("*Import*[1]");
     addText("*Numbering* 1", 2000);
     PlaceCheckingSurface checking;
-    EXPECT_EQ(PrintRun(design, view, prompts).run(checking), PrintRun::Outcome::Ended);
+    EXPECT_EQ(PrintRun(design, state, view, prompts).run(checking), PrintRun::Outcome::Ended);
     EXPECT_EQ(checking.pagesBegun(), records / 30);
     EXPECT_EQ(checking.labels(), records);
     EXPECT_EQ(checking.misplaced, 0);
@@ -401,8 +403,8 @@ TEST_F(PrintRunTest, AStopTakesEffectAtTheNextLabelPosition) {
 }
 
 TEST_F(PrintRunTest, SerialNumbersCountOnAcrossSheets) {
-    state.SheetFormat.RowCount = 5;
-    state.SheetFormat.ColumnCount = 2;
+    design.SheetFormat.RowCount = 5;
+    design.SheetFormat.ColumnCount = 2;
     view.sheetCount = "2";
     addText("*Numbering* 100");
     addText("Static");
@@ -414,8 +416,8 @@ TEST_F(PrintRunTest, SerialNumbersCountOnAcrossSheets) {
 
 TEST_F(PrintRunTest, ImagesAndRotatedTextsArePaintedOnThePage) {
     QTemporaryDir dir;
-    state.SheetFormat.RowCount = 1;
-    state.SheetFormat.ColumnCount = 1;
+    design.SheetFormat.RowCount = 1;
+    design.SheetFormat.ColumnCount = 1;
     ImagePart& image = *design.Graphicsbox.at(design.createObject(ObjectKind::Image)->index);
     image.Picture = writeImage(dir);
     RotatedPart& rotated =
@@ -425,7 +427,7 @@ TEST_F(PrintRunTest, ImagesAndRotatedTextsArePaintedOnThePage) {
     rotated.BackStyle = 0;
     {
         PngSurface png(dir.filePath("page.png"), QPageSize(QPageSize::Letter), 100);
-        PrintRun(design, view, prompts).run(png);
+        PrintRun(design, state, view, prompts).run(png);
     }
     const QImage page(dir.filePath("page-1.png"));
     ASSERT_FALSE(page.isNull());

@@ -1,4 +1,4 @@
-// A design, its application state, a recording surface, scripted prompts and a view that
+// A design, the state of its print run, a recording surface, scripted prompts and a view that
 // records what a print run shows, for the print run and label rendering tests.
 #pragma once
 
@@ -6,6 +6,7 @@
 #include "document/Design.h"
 #include "formats/StandardFormats.h"
 #include "print/PrintRun.h"
+#include "print/PrintRunState.h"
 #include "print/PrintRunView.h"
 #include "print/RecordingSurface.h"
 
@@ -40,7 +41,7 @@ class RunFixture : public ::testing::Test {
 protected:
     RunFixture() {
         // Small Labels: 3 columns and 10 rows of 1 x 2 5/8 inch labels.
-        standardFormat("mnuSmallLabels")->applyTo(state.SheetFormat);
+        standardFormat("mnuSmallLabels")->applyTo(design.SheetFormat);
     }
 
     LabelPart& addText(const QString& caption, float left = 0, float top = 0) {
@@ -53,7 +54,7 @@ protected:
     }
 
     PrintRun::Outcome run() {
-        PrintRun printRun(design, view, prompts);
+        PrintRun printRun(design, state, view, prompts);
         return printRun.run(surface);
     }
 
@@ -66,8 +67,8 @@ protected:
         return found;
     }
 
-    AppState state;
-    Design design{state};
+    Design design;
+    PrintRunState state;
     RecordedRunView view;
     ScriptedPrompts prompts;
     RecordingSurface surface;

@@ -182,7 +182,7 @@ Cells byCell(const std::vector<Drawn>& drawn) {
 class ScreenAndPaperTest : public RunFixture {
 protected:
     ScreenAndPaperTest() {
-        SheetFormat& format = state.SheetFormat;
+        SheetFormat& format = design.SheetFormat;
         format.LeftMargin = 0;
         format.TopMargin = 0;
         format.LabelWidth = 11520;
@@ -297,7 +297,7 @@ protected:
         FigureRecorder paper(twipsToPaper());
         {
             RecordedPaper surface(paper);
-            EXPECT_EQ(PrintRun(design, view, prompts).run(surface), PrintRun::Outcome::Printed);
+            EXPECT_EQ(PrintRun(design, state, view, prompts).run(surface), PrintRun::Outcome::Printed);
         }
         return paper.drawn;
     }

@@ -23,12 +23,14 @@ protected:
     // Opens the window from the Form Editor's File menu, printing on a recording surface.
     PrintControlWindow* open() {
         start();
-        appState().SheetFormat.RowCount = 10;
-        appState().SheetFormat.ColumnCount = 3;
-        appState().SheetFormat.LabelWidth = 3780;
-        appState().SheetFormat.LabelHeight = 1440;
-        appState().SheetFormat.TopMargin = 720;
-        appState().SheetFormat.LeftMargin = 360;
+        changeSheetFormat([](SheetFormat& format) {
+            format.RowCount = 10;
+            format.ColumnCount = 3;
+            format.LabelWidth = 3780;
+            format.LabelHeight = 1440;
+            format.TopMargin = 720;
+            format.LeftMargin = 360;
+        });
         find("mnuPrint")->trigger();
         auto* printing = window->findChild<PrintControlWindow*>("Printing");
         EXPECT_NE(printing, nullptr);
@@ -41,15 +43,15 @@ protected:
     template <typename T> T* control(const QString& name) const { return find<T>(name); }
 
     void addText(const QString& caption) {
-        currentDesign().Textbox.at(currentDesign().createObject(ObjectKind::Text)->index)->Caption =
-            caption;
+        document().setProperties(*document().create(ObjectKind::Text), "Text",
+                                 [&](const ObjectParts& parts) { parts.label->Caption = caption; });
     }
 };
 
 } // namespace
 
 TEST_F(PrintControlWindowTest, OpensFromTheFileMenuWithItsControlsAndPaperStock) {
-    appState().CropMarksChoice = 1;
+    startState.CropMarksChoice = 1;
     PrintControlWindow* printing = open();
     EXPECT_EQ(printing->windowTitle(), "Print Control");
     EXPECT_EQ(window->mdiArea()->activeSubWindow()->widget(), printing);
@@ -85,7 +87,7 @@ TEST_F(PrintControlWindowTest, ChoosingTheImportFileSetsTheSheetCount) {
     QTest::mouseClick(control<QPushButton>("Browsebutton"), Qt::LeftButton);
     EXPECT_EQ(prompts.shown.back().kind, "open");
     EXPECT_EQ(prompts.shown.back().filter, "Text Import File (*.txt)");
-    EXPECT_EQ(prompts.shown.back().folder, appState().AppPath);
+    EXPECT_EQ(prompts.shown.back().folder, state().AppPath);
     EXPECT_EQ(control<QLabel>("Filepanel")->text(), "/data/addresses.txt");
     EXPECT_EQ(control<QLineEdit>("Field(11)")->text(), "...");
     QTest::mouseClick(control<QLabel>("Filepanel"), Qt::LeftButton); // cancelled
@@ -94,11 +96,11 @@ TEST_F(PrintControlWindowTest, ChoosingTheImportFileSetsTheSheetCount) {
 }
 
 TEST_F(PrintControlWindowTest, PrintPrintsTheSheetsAndStopEndsAtTheNextLabel) {
-    open();
+    PrintControlWindow* printing = open();
     addText("Hello");
     control<QLineEdit>("Field(11)")->setText("2");
     QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
-    EXPECT_EQ(appState().LabelCounter, 60);
+    EXPECT_EQ(printing->runState().LabelCounter, 60);
     EXPECT_EQ(control<QLineEdit>("Field(11)")->text(), "1");
     EXPECT_EQ(control<QLabel>("Statusbox")->text(), "");
 
@@ -107,8 +109,22 @@ TEST_F(PrintControlWindowTest, PrintPrintsTheSheetsAndStopEndsAtTheNextLabel) {
         QTest::mouseClick(control<QPushButton>("Stopbutton"), Qt::LeftButton);
     });
     find("printmenu")->trigger();
-    EXPECT_EQ(appState().StopRequested, 1);
-    EXPECT_EQ(appState().LabelCounter, 1) << "the stop took effect at the first label";
+    EXPECT_EQ(printing->runState().StopRequested, 1);
+    EXPECT_EQ(printing->runState().LabelCounter, 1) << "the stop took effect at the first label";
+}
+
+TEST_F(PrintControlWindowTest, TheCropMarksAndAtLeastOneColumnStayInTheSheetFormat) {
+    open();
+    addText("Hello");
+    changeSheetFormat([](SheetFormat& format) { format.ColumnCount = 0; });
+    control<QCheckBox>("markercheck")->setChecked(true);
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    EXPECT_EQ(design().SheetFormat.ColumnCount, 1);
+    EXPECT_EQ(design().SheetFormat.CropMarks, 1);
+    EXPECT_EQ(design().SheetFormat.LeftMargin, 360) << "the margins are the design's again";
+    document().markUnchanged();
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    EXPECT_FALSE(document().changesPending()) << "printing changes nothing the user made";
 }
 
 TEST_F(PrintControlWindowTest, PrinterSetUpAllowsOnlyOneCopy) {

@@ -1,37 +1,35 @@
-// Starts the designer as the program does, in a fresh application state, with the program's
-// folder in a temporary directory and scripted prompts. For window tests.
+// Starts the designer as the program does, with the program's folder in a temporary directory
+// and scripted prompts; each test's main window has its own state and design. For window tests.
 #pragma once
 
 #include "ScriptedPrompts.h"
-#include "app/AppState.h"
 #include "app/MainWindow.h"
-#include "document/Design.h"
+#include "base/AppState.h"
+#include "document/DesignDocument.h"
 #include "editor/FormEditor.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 class DesignerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The design and the state are process-wide: each test starts from an empty one.
-        currentDesign().clear();
-        appState() = AppState{};
-        AppSetup::setTitlesAndPaths(appState(), programFolder.path(), "pressfolio");
+        AppSetup::setTitlesAndPaths(startState, programFolder.path(), "pressfolio");
     }
 
     void TearDown() override {
         if (window) {
-            appState().ChangesPending = 0;
+            document().markUnchanged();
             window->close();
         }
     }
 
     // Starts the designer; put DEFAULT.fmt into the program's folder before this if needed.
     void start(QLocale::MeasurementSystem measurement = QLocale::ImperialUSSystem) {
-        window = std::make_unique<MainWindow>(prompts, measurement);
+        window = std::make_unique<MainWindow>(prompts, startState, measurement);
         window->show();
         editor = window->formEditor();
     }
@@ -42,6 +40,18 @@ protected:
         file.write(bytes);
     }
 
+    // The state and design document of the started designer.
+    AppState& state() { return window->state(); }
+    DesignDocument& document() { return window->document(); }
+    const Design& design() { return document().design(); }
+
+    // Sets the sheet format as a format command does.
+    void changeSheetFormat(const std::function<void(SheetFormat&)>& change) {
+        SheetFormat format = document().sheetFormat();
+        change(format);
+        document().setSheetFormat(format);
+    }
+
     template <typename T = QAction> T* find(const QString& name) const {
         T* found = window->findChild<T*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
@@ -49,6 +59,8 @@ protected:
     }
 
     QTemporaryDir programFolder;
+    // The state the designer starts with: titles and paths set up.
+    AppState startState;
     ScriptedPrompts prompts;
     std::unique_ptr<MainWindow> window;
     FormEditor* editor = nullptr;

@@ -1,0 +1,228 @@
+// The design document's operations, undo steps and unsaved-changes flag.
+#include "document/DesignDocument.h"
+
+#include "base/NumberRules.h"
+#include "document/DesignCommand.h"
+#include "document/FormFileWriter.h"
+#include "document/ObjectSnapshot.h"
+
+#include <algorithm>
+
+namespace {
+
+// A step marks the design changed when it or, for a group of steps, any step in it does.
+bool marksChanges(const QUndoCommand* command) {
+    if (const auto* step = dynamic_cast<const DesignCommand*>(command))
+        return step->marksChanges();
+    for (int i = 0; i < command->childCount(); ++i)
+        if (marksChanges(command->child(i)))
+            return true;
+    return false;
+}
+
+// FitShapeToCarrier: the drawn square or circle lies in its carrier label's box.
+void fitShapeToCarrier(const ObjectParts& parts) {
+    if (!parts.shape || !parts.label)
+        return;
+    parts.shape->Left = parts.label->Left;
+    parts.shape->Top = parts.label->Top;
+    parts.shape->Width = parts.label->Width;
+    parts.shape->Height = parts.label->Height;
+}
+
+template <typename Part> void setBoxOf(Part& part, const QRectF& box) {
+    part.Left = static_cast<float>(box.left());
+    part.Top = static_cast<float>(box.top());
+    part.Width = static_cast<float>(box.width());
+    part.Height = static_cast<float>(box.height());
+}
+
+} // namespace
+
+DesignDocument::DesignDocument(QObject* parent) : QObject(parent) {
+    connect(&undoStack_, &QUndoStack::indexChanged, this, &DesignDocument::updateChangesPending);
+}
+
+DesignDocument::~DesignDocument() {
+    // The stack empties itself on the way out; that is no change anyone must hear of.
+    disconnect(&undoStack_, nullptr, this, nullptr);
+}
+
+std::optional<ElementRef> DesignDocument::create(ObjectKind kind) {
+    const qint16 counter = design_.counterOf(kind);
+    const std::optional<ElementRef> element = design_.createObject(kind);
+    if (!element)
+        return std::nullopt;
+    ObjectSnapshot after = ObjectSnapshot::take(design_, *element);
+    pushObjectStep(tr("Create"), after.absent(counter), std::move(after));
+    return element;
+}
+
+void DesignDocument::move(ElementRef element, const QPointF& topLeft) {
+    editObject(element, tr("Move"), [&] {
+        const ObjectParts parts = design_.partsOf(Design::carrierOf(element));
+        const auto x = static_cast<float>(topLeft.x());
+        const auto y = static_cast<float>(topLeft.y());
+        if (parts.image) {
+            parts.image->Left = x;
+            parts.image->Top = y;
+        } else if (parts.rotated) {
+            parts.rotated->Left = x;
+            parts.rotated->Top = y;
+        } else if (parts.label) {
+            const auto dx = static_cast<float>(x - NumberRules::roundHalfEven(parts.label->Left));
+            const auto dy = static_cast<float>(y - NumberRules::roundHalfEven(parts.label->Top));
+            parts.label->Left = x;
+            parts.label->Top = y;
+            if (parts.line) {
+                parts.line->X1 += dx;
+                parts.line->Y1 += dy;
+                parts.line->X2 += dx;
+                parts.line->Y2 += dy;
+            }
+            fitShapeToCarrier(parts);
+        }
+    });
+}
+
+void DesignDocument::setBox(ElementRef element, const QRectF& box) {
+    editObject(element, tr("Size"), [&] {
+        const ObjectParts parts = design_.partsOf(Design::carrierOf(element));
+        if (parts.image)
+            setBoxOf(*parts.image, box);
+        else if (parts.rotated)
+            setBoxOf(*parts.rotated, box);
+        else if (parts.label)
+            setBoxOf(*parts.label, box);
+        fitShapeToCarrier(parts);
+    });
+}
+
+void DesignDocument::setProperties(ElementRef element, const QString& name,
+                                   const std::function<void(const ObjectParts&)>& edit) {
+    editObject(element, name, [&] { edit(design_.partsOf(element)); });
+}
+
+void DesignDocument::setLocked(ElementRef element, bool locked) {
+    editObject(element, locked ? tr("Lock") : tr("Unlock"),
+               [&] { design_.setLocked(element, locked); });
+}
+
+void DesignDocument::remove(ElementRef element) {
+    editObject(element, tr("Remove"), [&] { design_.removeObject(element); });
+}
+
+void DesignDocument::bringToFront(ElementRef element) {
+    editObject(element, tr("Bring to Front"), [&] { design_.bringToFront(element); });
+}
+
+void DesignDocument::editObject(ElementRef element, const QString& name,
+                                const std::function<void()>& change) {
+    if (!design_.contains(element))
+        return;
+    ObjectSnapshot before = ObjectSnapshot::take(design_, element);
+    change();
+    pushObjectStep(name, std::move(before), ObjectSnapshot::take(design_, element));
+}
+
+void DesignDocument::pushObjectStep(const QString& name, ObjectSnapshot before,
+                                    ObjectSnapshot after) {
+    undoStack_.push(new StateCommand<ObjectSnapshot>(
+        name, true, std::move(before), std::move(after),
+        [this](const ObjectSnapshot& snapshot) { restoreObject(snapshot); }));
+}
+
+void DesignDocument::restoreObject(const ObjectSnapshot& snapshot) {
+    snapshot.restore(design_);
+    emit changed(snapshot.element());
+}
+
+FormFileReader::Result DesignDocument::load(const QString& path) {
+    // The objects go, the templates stay: the file is read into a copy of the design.
+    Design loaded = design_;
+    const FormFileReader::Result result = FormFileReader::read(path, loaded);
+    const bool read = result == FormFileReader::Result::Read;
+    pushWholeDesign(tr("Open"), {std::move(loaded), read ? path : QString()}, read);
+    markUnchanged();
+    return result;
+}
+
+void DesignDocument::clear() {
+    Design cleared = design_;
+    cleared.clear();
+    pushWholeDesign(tr("New"), {std::move(cleared), QString()}, false);
+    markUnchanged();
+}
+
+void DesignDocument::pushWholeDesign(const QString& name, WholeDesign after, bool replacesFormat) {
+    auto restore = [this, replacesFormat](const WholeDesign& whole) {
+        restoreWholeDesign(whole, replacesFormat);
+    };
+    undoStack_.push(new StateCommand<WholeDesign>(name, true, {design_, fileName_},
+                                                  std::move(after), std::move(restore)));
+}
+
+void DesignDocument::restoreWholeDesign(const WholeDesign& whole, bool replacesFormat) {
+    design_ = whole.design;
+    fileName_ = whole.fileName;
+    emit reset();
+    if (replacesFormat)
+        emit sheetFormatChanged();
+}
+
+void DesignDocument::setSheetFormat(const SheetFormat& format) {
+    undoStack_.push(new StateCommand<SheetFormat>(
+        tr("Sheet Format"), false, design_.SheetFormat, format,
+        [this](const SheetFormat& kept) { restoreSheetFormat(kept); }));
+}
+
+void DesignDocument::restoreSheetFormat(const SheetFormat& format) {
+    design_.SheetFormat = format;
+    emit sheetFormatChanged();
+}
+
+void DesignDocument::adoptSheetFormat(const SheetFormat& format) {
+    restoreSheetFormat(format);
+}
+
+void DesignDocument::applyPrintRunSettings(bool cropMarks) {
+    design_.SheetFormat = design_.SheetFormat.forPrintRun(cropMarks);
+}
+
+bool DesignDocument::save(const QString& path, QString* error) {
+    if (!FormFileWriter::save(path, design_, error))
+        return false;
+    fileName_ = path;
+    markUnchanged();
+    return true;
+}
+
+void DesignDocument::markChanged() {
+    markedChanged_ = true;
+    updateChangesPending();
+}
+
+void DesignDocument::markUnchanged() {
+    markedChanged_ = false;
+    undoStack_.setClean();
+    updateChangesPending();
+}
+
+bool DesignDocument::editedSinceClean() const {
+    const int clean = undoStack_.cleanIndex();
+    if (clean < 0)
+        return true; // the saved state's steps are gone: the design cannot be that state again
+    const int index = undoStack_.index();
+    for (int i = std::min(clean, index); i < std::max(clean, index); ++i)
+        if (marksChanges(undoStack_.command(i)))
+            return true;
+    return false;
+}
+
+void DesignDocument::updateChangesPending() {
+    const bool pending = markedChanged_ || editedSinceClean();
+    if (pending == changesPending_)
+        return;
+    changesPending_ = pending;
+    emit modifiedChanged(pending);
+}

@@ -1,0 +1,109 @@
+// The design being edited, with one way in: every change is an operation that makes one step on
+// the document's undo stack and signals what it changed. The document owns the design (objects,
+// counters, sheet format), the name of its form file and the unsaved-changes flag; windows read
+// design() and call the operations, and nothing else writes the design.
+//
+// Signals: changed(element) after an object operation and its undo and redo, with the object's
+// canvas element (which no longer exists after a removal); reset() when the whole design was
+// replaced (load, clear and their undo and redo); sheetFormatChanged() when the sheet format
+// was set; modifiedChanged() when ChangesPending turns.
+//
+// ChangesPending: an object operation sets it, and so do undoing and redoing one; markChanged()
+// sets it too (ShowHandles marks the design changed even when nothing moved). A sheet format
+// changes no object and leaves it as it is. A save, load(), clear() and markUnchanged() clear
+// it; undoing back to that point clears it again unless markChanged() came since.
+#pragma once
+
+#include "document/Design.h"
+#include "document/FormFileReader.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QUndoStack>
+#include <functional>
+#include <optional>
+
+class ObjectSnapshot;
+
+class DesignDocument : public QObject {
+    Q_OBJECT
+public:
+    explicit DesignDocument(QObject* parent = nullptr);
+    ~DesignDocument() override;
+
+    const Design& design() const { return design_; }
+    const SheetFormat& sheetFormat() const { return design_.SheetFormat; }
+    // DesignFileName: the form file the design was last read from or written to; empty for a
+    // new design.
+    const QString& fileName() const { return fileName_; }
+    // ChangesPending: the design may hold changes that are not saved.
+    bool changesPending() const { return changesPending_; }
+    QUndoStack& undoStack() { return undoStack_; }
+
+    // Object operations. An element that does not exist changes nothing and makes no step.
+    // A new object of the kind with the values that make it; none when its space is full.
+    std::optional<ElementRef> create(ObjectKind kind);
+    // Puts the object's top left corner at the point, as a drop does: a line's ends follow by
+    // the distance from its carrier's old place rounded to whole twips; a square's or circle's
+    // shape takes the carrier's box.
+    void move(ElementRef element, const QPointF& topLeft);
+    // Gives the object's box (its carrier label's for a line) the rectangle; a square's or
+    // circle's shape takes it too.
+    void setBox(ElementRef element, const QRectF& box);
+    // Any change of the object's parts, one step named `name` ("Font", "Text", "Line Style").
+    void setProperties(ElementRef element, const QString& name,
+                       const std::function<void(const ObjectParts&)>& edit);
+    void setLocked(ElementRef element, bool locked);
+    void remove(ElementRef element);
+    // Brings this element (not the rest of its object) to the front of the stacking order.
+    void bringToFront(ElementRef element);
+
+    // Whole-design operations. Reading a form file replaces the objects and the head fields of
+    // the sheet format; the file name becomes `path`, or empty for a rejected file.
+    FormFileReader::Result load(const QString& path);
+    // New/Clear: no objects, counters 0, no file name; the sheet format stays.
+    void clear();
+    void setSheetFormat(const SheetFormat& format);
+
+    // Writes the form file; on success it is the design's file and nothing is pending.
+    bool save(const QString& path, QString* error = nullptr);
+    // ChangesPending = 1 by the rules of the editor (ShowHandles and the like).
+    void markChanged();
+    // ChangesPending = 0: the user agreed to discard, or is leaving.
+    void markUnchanged();
+    // The sheet format the designer starts with (default template or fallback): not a step.
+    void adoptSheetFormat(const SheetFormat& format);
+    // What a print run leaves in the sheet format: the crop marks of its check box and at least
+    // one row and column. Neither an edit of the user's nor shown by any view while it changes,
+    // so it makes no step, leaves ChangesPending and sends no signal.
+    void applyPrintRunSettings(bool cropMarks);
+
+signals:
+    void changed(ElementRef element);
+    void reset();
+    void sheetFormatChanged();
+    void modifiedChanged(bool changesPending);
+
+private:
+    struct WholeDesign {
+        Design design;
+        QString fileName;
+    };
+
+    // Makes the change on the design and pushes it as a step that can restore either side.
+    void editObject(ElementRef element, const QString& name, const std::function<void()>& change);
+    void pushObjectStep(const QString& name, ObjectSnapshot before, ObjectSnapshot after);
+    void pushWholeDesign(const QString& name, WholeDesign after, bool replacesFormat);
+    void restoreObject(const ObjectSnapshot& snapshot);
+    void restoreWholeDesign(const WholeDesign& whole, bool replacesFormat);
+    void restoreSheetFormat(const SheetFormat& format);
+    bool editedSinceClean() const;
+    void updateChangesPending();
+
+    Design design_;
+    QString fileName_;
+    QUndoStack undoStack_;
+    bool markedChanged_ = false;
+    bool changesPending_ = false;
+};
