@@ -156,11 +156,17 @@ private:
         index_ = 0;
     }
 
-    // A label whose AutoSize is on takes its caption's size once all its lines are read.
+    // A label whose AutoSize is on takes its caption's size once all its lines are read. A
+    // label whose link line was cut off holds the 0 that an empty line reads as, so that the
+    // file written from it reads back the same.
     void endSection() {
-        if (marker_ == Marker::Text)
-            if (LabelPart* label = design_.Textbox.at(index_))
-                LabelAutoSize::fit(*label);
+        if (marker_ != Marker::Text)
+            return;
+        if (LabelPart* label = design_.Textbox.at(index_)) {
+            LabelAutoSize::fit(*label);
+            if (label->LinkItem.isEmpty())
+                label->LinkItem = QStringLiteral("0");
+        }
     }
 
     void value(const QString& text) {

@@ -1,5 +1,5 @@
 // Mutated copies of real form files: reading never crashes or hangs, keeps the design's
-// invariants, and what it read can be written and read again.
+// invariants, and what it read is written, read and written again to the same bytes.
 #include "document/Design.h"
 #include "document/FormFileReader.h"
 #include "document/FormFileWriter.h"
@@ -98,6 +98,13 @@ void expectIndexesWithinCounters(Design& design) {
     EXPECT_TRUE(design.createObject(ObjectKind::Text) || design.ObjectCount == 32767);
 }
 
+QByteArray written(const Design& design) {
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(FormFileWriter::write(out, design));
+    return out.data();
+}
+
 FormFileReader::Result readBytes(QByteArray bytes, Design& design) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -117,11 +124,11 @@ TEST(FormFileFuzzTest, MutatedFilesReadWithoutHarm) {
             continue;
         }
         ++accepted;
+        const QByteArray first = written(design);
+        ASSERT_EQ(readBytes(first, design), FormFileReader::Result::Read);
+        ASSERT_EQ(written(design).toStdString(), first.toStdString())
+            << "what was written reads back the same";
         expectIndexesWithinCounters(design);
-        QBuffer out;
-        out.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(FormFileWriter::write(out, design));
-        ASSERT_EQ(readBytes(out.data(), design), FormFileReader::Result::Read);
         if (HasFailure())
             return;
     }

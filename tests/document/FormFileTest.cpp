@@ -346,6 +346,15 @@ TEST_F(FormFileTest, LabelPropertiesFollowTheirReadingRule) {
     }
 }
 
+TEST_F(FormFileTest, ALabelCutOffBeforeItsLinkLineWritesWhatReadsBackAlike) {
+    const QStringList untilAlignment = helloProperties().mid(0, 17);
+    ASSERT_EQ(readBody(labelSection("1", {"Hi"}, untilAlignment)), FormFileReader::Result::Read);
+    EXPECT_EQ(label(1).LinkItem, "0") << "as an empty link line reads";
+    const QByteArray first = written();
+    ASSERT_EQ(readBytes(first), FormFileReader::Result::Read);
+    EXPECT_EQ(written(), first);
+}
+
 TEST_F(FormFileTest, HeadAndOtherSectionsFollowTheirRules) {
     const QString body = "*SHAPE*\r\n3\r\n7 \r\n2x\r\n255\r\n\r\n4\r\n10\r\n20\r\n30\r\n40\r\n0\r\n"
                          "square\r\n"
