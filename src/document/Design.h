@@ -20,7 +20,6 @@
 //   object an element belongs to.
 #pragma once
 
-#include "base/AppState.h"
 #include "document/ElementRef.h"
 #include "document/ImagePart.h"
 #include "document/LabelPart.h"
