@@ -331,7 +331,10 @@ TEST_F(ScreenAndPaperTest, EveryFigureLooksTheSameOnScreenAndPaper) {
     const Cells paper = byCell(printOnPaper());
     EXPECT_EQ(screen.size(), paper.size()) << "the same cells hold a drawing";
 
-    for (const auto& [ref, box] : expected) {
+    for (const auto& entry : expected) {
+        // Named copies rather than a structured binding: lambdas below capture the box.
+        const ElementRef ref = entry.first;
+        const QRectF box = entry.second;
         const std::pair<int, int> key{int(box.left() / cell), int(box.top() / cell)};
         const auto onScreen = screen.find(key);
         const auto onPaper = paper.find(key);
