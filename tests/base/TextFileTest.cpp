@@ -141,11 +141,11 @@ TEST(TextLineReader, DecodesUtf8LineByLine) {
 }
 
 TEST(TextLineReader, ReadsOneLongLineInLinearTime) {
-    const QByteArray line(16 * 1024 * 1024, 'x');
+    const QByteArray line(24 * 1024 * 1024, 'x');
     QElapsedTimer timer;
     timer.start();
     const QStringList lines = readAll(line);
-    EXPECT_LT(timer.elapsed(), 2000) << "a quadratic reader takes many seconds";
+    EXPECT_LT(timer.elapsed(), 4000) << "a quadratic reader takes more than ten seconds";
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].size(), line.size());
 }

@@ -249,6 +249,24 @@ TEST_F(FormFileTest, SavesThroughFileAndReadsFromPath) {
     EXPECT_FALSE(error.isEmpty());
 }
 
+TEST_F(FormFileTest, AFileOver64KiBWhoseCrLfStraddlesAReadReadsBackWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.frm");
+    LabelPart& first = *design.Textbox.createAt(1);
+    design.Textbox.createAt(2)->Caption = "After";
+    // The first caption is sized so that its CR is the last byte of the first 64 KiB read.
+    first.Caption = "x";
+    const qsizetype captionStart = written().indexOf("\r\nx\r\n") + 2;
+    first.Caption = QString(64 * 1024 - 1 - captionStart, u'x');
+    ASSERT_TRUE(FormFileWriter::save(path, design));
+    const QByteArray bytes = written();
+    ASSERT_EQ(bytes.mid(64 * 1024 - 1, 2), "\r\n");
+    const QString caption = first.Caption;
+    ASSERT_EQ(FormFileReader::read(path, design), FormFileReader::Result::Read);
+    EXPECT_EQ(label(1).Caption, caption);
+    EXPECT_EQ(label(2).Caption, "After");
+}
+
 TEST_F(FormFileTest, RejectedFilesLeaveDesignEmptyAndFormatUnchanged) {
     struct Row {
         const char* name;
