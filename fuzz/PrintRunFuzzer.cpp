@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTemporaryFile>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
