@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTemporaryFile>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
