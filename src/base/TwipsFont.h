@@ -13,4 +13,9 @@ constexpr double twipsPerPoint = 20.0;
 // that no font can have are brought into 1 to 2048 points.
 QFont make(const QString& name, double points, bool bold, bool underline, bool italic);
 
+// The font of any object that holds the five font properties.
+template <typename Part> QFont of(const Part& part) {
+    return make(part.FontName, part.FontSize, part.FontBold, part.FontUnderline, part.FontItalic);
+}
+
 } // namespace TwipsFont

@@ -12,8 +12,7 @@
 namespace LabelAutoSize {
 
 QFont font(const LabelPart& label) {
-    return TwipsFont::make(label.FontName, label.FontSize, label.FontBold, label.FontUnderline,
-                           label.FontItalic);
+    return TwipsFont::of(label);
 }
 
 QSizeF captionSize(const LabelPart& label) {

@@ -46,8 +46,7 @@ QString fittingStart(const QString& text, const QFontMetricsF& metrics, double l
 namespace RotatedTextControl {
 
 QFont font(const RotatedPart& part) {
-    return TwipsFont::make(part.FontName, part.FontSize, part.FontBold, part.FontUnderline,
-                           part.FontItalic);
+    return TwipsFont::of(part);
 }
 
 QSizeF textSize(const RotatedPart& part) {
