@@ -129,6 +129,8 @@ void MainWindow::showPrintControl() {
     if (opening) {
         printing = new PrintControlWindow(prompts_, state_, document_);
         connect(printing, &PrintControlWindow::onlineHelpRequested, this, &MainWindow::showHelp);
+        connect(printing, &PrintControlWindow::runningChanged, formEditor_,
+                [this](bool running) { formEditor_->setEditingEnabled(!running); });
     }
     QMdiSubWindow* frame =
         showChild(printing, Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -47,7 +47,6 @@ void FileCommands::connectCommand(const char* name, void (FileCommands::*command
         qWarning("The Form Editor has no command %s", name);
         return;
     }
-    action->setEnabled(true);
     connect(action, &QAction::triggered, this, command);
 }
 

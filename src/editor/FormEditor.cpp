@@ -12,6 +12,8 @@
 #include "formats/StandardFormats.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QFrame>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
@@ -49,6 +51,8 @@ FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& docume
     panels_ = new PropertyPanels(this);
     panels_->place(screenWidthTwips_, twipsPerPixelX_, twipsPerPixelY_);
 
+    editingCommands_ = new QActionGroup(this);
+    editingCommands_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     buildFileMenu();
     buildFormatsMenu();
     buildToolsMenu();
@@ -61,6 +65,14 @@ FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& docume
     connect(&document_, &DesignDocument::sheetFormatChanged, this, &FormEditor::canvasRefresh);
     connect(&document_, &DesignDocument::reset, this, &FormEditor::hideSelection);
     readDefaultFormat(measurement);
+}
+
+void FormEditor::setEditingEnabled(bool enabled) {
+    editingCommands_->setEnabled(enabled);
+    canvas_->setEnabled(enabled);
+    for (QFrame* panel : {panels_->Textpanel, panels_->Rotatepanel, panels_->Graphicspanel,
+                          panels_->Linepanel, panels_->Shapepanel, panels_->Basepanel})
+        panel->setEnabled(enabled);
 }
 
 void FormEditor::takeTwipsPerPixel() {
@@ -201,12 +213,10 @@ QAction* FormEditor::addCommand(QMenu* menu, const char* name, const QString& ca
 void FormEditor::buildFileMenu() {
     auto* menu = new QMenu(QStringLiteral("&File"), this);
     menu->setObjectName("filemenu");
-    // The file commands arrive with the design's form files.
-    for (QAction* a : {addCommand(menu, "filenew", "&New/Clear", QKeySequence("Ctrl+N")),
-                       addCommand(menu, "fileopen", "&Open", QKeySequence("Ctrl+O")),
-                       addCommand(menu, "mnuSave", "&Save", QKeySequence("Ctrl+S")),
-                       addCommand(menu, "savemenu", "Save &As", QKeySequence("Ctrl+A"))})
-        a->setEnabled(false);
+    editingCommands_->addAction(addCommand(menu, "filenew", "&New/Clear", QKeySequence("Ctrl+N")));
+    editingCommands_->addAction(addCommand(menu, "fileopen", "&Open", QKeySequence("Ctrl+O")));
+    addCommand(menu, "mnuSave", "&Save", QKeySequence("Ctrl+S"));
+    addCommand(menu, "savemenu", "Save &As", QKeySequence("Ctrl+A"));
     menu->addSeparator();
     QAction* print = addCommand(menu, "mnuPrint", "&Print", QKeySequence("Ctrl+P"));
     connect(print, &QAction::triggered, this, &FormEditor::printRequested);
@@ -230,12 +240,16 @@ void FormEditor::buildFormatsMenu() {
             standard->addSeparator();
         QAction* action = standard->addAction(format.menuCaption);
         action->setObjectName(format.objectName);
+        editingCommands_->addAction(action);
         connect(action, &QAction::triggered, this,
                 [this, &format] { chooseStandardFormat(format); });
     }
     // Private formats and the Format Control window arrive with format templates.
-    addCommand(menu, "mnuPrivateFormats", "&Private Formats")->setEnabled(false);
-    addCommand(menu, "mnuCustomize", "&Customize")->setEnabled(false);
+    for (QAction* action : {addCommand(menu, "mnuPrivateFormats", "&Private Formats"),
+                            addCommand(menu, "mnuCustomize", "&Customize")}) {
+        editingCommands_->addAction(action);
+        action->setEnabled(false);
+    }
     menus_ << menu;
 }
 
@@ -256,7 +270,9 @@ void FormEditor::buildToolsMenu() {
         gridRedraw();
     });
     // Locking acts on the selected object, so it is enabled only while one is selected.
-    addCommand(menu, "mnuLocked", "&Locked")->setEnabled(false);
+    QAction* locked = addCommand(menu, "mnuLocked", "&Locked");
+    editingCommands_->addAction(locked);
+    locked->setEnabled(false);
     menus_ << menu;
 }
 

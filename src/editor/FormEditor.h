@@ -12,6 +12,7 @@ class GridMenu;
 class Prompts;
 class PropertyPanels;
 class QAction;
+class QActionGroup;
 class QScrollBar;
 struct AppState;
 struct StandardFormat;
@@ -30,6 +31,9 @@ public:
     void hideSelection();
     // Asks whether unsaved changes may be discarded; true to go on.
     bool askToDiscard(const QString& title);
+
+    // Off while a print run goes on: nothing may change the design or its sheet format then.
+    void setEditingEnabled(bool enabled);
 
     void chooseStandardFormat(const StandardFormat& format);
     // After the label size changed: back to the origin, scroll bars, grid.
@@ -80,5 +84,8 @@ private:
     QScrollBar* vScroll_;
     PropertyPanels* panels_;
     GridMenu* gridMenu_ = nullptr;
+    // The commands that change the design; a command disabled for its own reason stays so when
+    // the group is enabled again.
+    QActionGroup* editingCommands_;
     QList<QMenu*> menus_;
 };

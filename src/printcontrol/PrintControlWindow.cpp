@@ -205,6 +205,7 @@ void PrintControlWindow::printSheets() {
     running_ = true;
     Printbutton->setEnabled(false);
     Closebutton->setEnabled(false);
+    emit runningChanged(true);
     // What the run leaves in the sheet format is set before it starts; the run itself prints
     // a copy of the design.
     document_.applyPrintRunSettings(markercheck->isChecked());
@@ -212,6 +213,7 @@ void PrintControlWindow::printSheets() {
     running_ = false;
     Printbutton->setEnabled(true);
     Closebutton->setEnabled(true);
+    emit runningChanged(false);
     if (!surface->error().isEmpty())
         prompts_.message(surface->error(), state_.AppTitle, Prompts::Icon::Exclamation);
 }

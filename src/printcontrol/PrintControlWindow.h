@@ -47,6 +47,8 @@ public:
 
 signals:
     void onlineHelpRequested();
+    // A print run started (true) or ended (false); the design must not change while one goes on.
+    void runningChanged(bool running);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

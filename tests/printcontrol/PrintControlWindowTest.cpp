@@ -1,6 +1,7 @@
 // The Print Control window through the designer's real windows and events.
 #include "printcontrol/PrintControlWindow.h"
 #include "DesignerFixture.h"
+#include "editor/Canvas.h"
 #include "print/RecordingSurface.h"
 
 #include <QCheckBox>
@@ -111,6 +112,32 @@ TEST_F(PrintControlWindowTest, PrintPrintsTheSheetsAndStopEndsAtTheNextLabel) {
     find("printmenu")->trigger();
     EXPECT_EQ(printing->runState().StopRequested, 1);
     EXPECT_EQ(printing->runState().LabelCounter, 1) << "the stop took effect at the first label";
+}
+
+TEST_F(PrintControlWindowTest, TheDesignCannotBeChangedWhileARunGoesOn) {
+    open();
+    addText("Hello");
+    control<QLineEdit>("Field(11)")->setText("3");
+    const QStringList editing{"filenew", "fileopen", "mnubuscards", "mnuPrivateFormats"};
+    auto enabledStates = [this, &editing] {
+        QStringList enabled;
+        for (const QString& name : editing + QStringList{"mnuSave", "savemenu", "mnuExit"})
+            if (find(name)->isEnabled())
+                enabled << name;
+        if (editor->canvas()->isEnabled())
+            enabled << "canvas";
+        return enabled;
+    };
+    const QStringList before = enabledStates();
+    QStringList during;
+    QTimer::singleShot(0, window.get(), [&] {
+        during = enabledStates();
+        QTest::mouseClick(control<QPushButton>("Stopbutton"), Qt::LeftButton);
+    });
+    find("printmenu")->trigger();
+    EXPECT_EQ(during, (QStringList{"mnuSave", "savemenu", "mnuExit"}));
+    EXPECT_EQ(enabledStates(), before) << "a command disabled for its own reason stays disabled";
+    EXPECT_FALSE(before.contains("mnuPrivateFormats"));
 }
 
 TEST_F(PrintControlWindowTest, TheCropMarksAndAtLeastOneColumnStayInTheSheetFormat) {
