@@ -40,6 +40,7 @@ template <typename Part> void setBoxOf(Part& part, const QRectF& box) {
 } // namespace
 
 DesignDocument::DesignDocument(QObject* parent) : QObject(parent) {
+    undoStack_.setUndoLimit(200);
     connect(&undoStack_, &QUndoStack::indexChanged, this, &DesignDocument::updateChangesPending);
 }
 
@@ -49,10 +50,20 @@ DesignDocument::~DesignDocument() {
 }
 
 std::optional<ElementRef> DesignDocument::create(ObjectKind kind) {
+    return create(kind, [](const ObjectParts&) { return true; });
+}
+
+std::optional<ElementRef>
+DesignDocument::create(ObjectKind kind, const std::function<bool(const ObjectParts&)>& setUp) {
     const qint16 counter = design_.counterOf(kind);
     const std::optional<ElementRef> element = design_.createObject(kind);
     if (!element)
         return std::nullopt;
+    if (!setUp(design_.partsOf(*element))) {
+        design_.removeObject(*element);
+        emit changed(*element);
+        return std::nullopt;
+    }
     ObjectSnapshot after = ObjectSnapshot::take(design_, *element);
     pushObjectStep(tr("Create"), after.absent(counter), std::move(after));
     return element;
@@ -108,6 +119,14 @@ void DesignDocument::setLocked(ElementRef element, bool locked) {
                [&] { design_.setLocked(element, locked); });
 }
 
+void DesignDocument::nudge(ElementRef element,
+                           const std::function<void(const ObjectParts&)>& edit) {
+    // The id names the object, so only nudges of the same object merge.
+    const ElementRef carrier = Design::carrierOf(element);
+    const int mergeId = (static_cast<int>(carrier.collection) << 16) | quint16(carrier.index);
+    editObject(element, tr("Nudge"), [&] { edit(design_.partsOf(element)); }, mergeId);
+}
+
 void DesignDocument::remove(ElementRef element) {
     editObject(element, tr("Remove"), [&] { design_.removeObject(element); });
 }
@@ -117,19 +136,22 @@ void DesignDocument::bringToFront(ElementRef element) {
 }
 
 void DesignDocument::editObject(ElementRef element, const QString& name,
-                                const std::function<void()>& change) {
+                                const std::function<void()>& change, int mergeId) {
     if (!design_.contains(element))
         return;
     ObjectSnapshot before = ObjectSnapshot::take(design_, element);
     change();
-    pushObjectStep(name, std::move(before), ObjectSnapshot::take(design_, element));
+    ObjectSnapshot after = ObjectSnapshot::take(design_, element);
+    if (after == before)
+        return;
+    pushObjectStep(name, std::move(before), std::move(after), mergeId);
 }
 
 void DesignDocument::pushObjectStep(const QString& name, ObjectSnapshot before,
-                                    ObjectSnapshot after) {
+                                    ObjectSnapshot after, int mergeId) {
     undoStack_.push(new StateCommand<ObjectSnapshot>(
         name, true, std::move(before), std::move(after),
-        [this](const ObjectSnapshot& snapshot) { restoreObject(snapshot); }));
+        [this](const ObjectSnapshot& snapshot) { restoreObject(snapshot); }, mergeId));
 }
 
 void DesignDocument::restoreObject(const ObjectSnapshot& snapshot) {
@@ -142,7 +164,8 @@ FormFileReader::Result DesignDocument::load(const QString& path) {
     Design loaded = design_;
     const FormFileReader::Result result = FormFileReader::read(path, loaded);
     const bool read = result == FormFileReader::Result::Read;
-    pushWholeDesign(tr("Open"), {std::move(loaded), read ? path : QString()}, read);
+    restoreWholeDesign({std::move(loaded), read ? path : QString()}, read);
+    undoStack_.clear();
     markUnchanged();
     return result;
 }
@@ -150,16 +173,9 @@ FormFileReader::Result DesignDocument::load(const QString& path) {
 void DesignDocument::clear() {
     Design cleared = design_;
     cleared.clear();
-    pushWholeDesign(tr("New"), {std::move(cleared), QString()}, false);
+    restoreWholeDesign({std::move(cleared), QString()}, false);
+    undoStack_.clear();
     markUnchanged();
-}
-
-void DesignDocument::pushWholeDesign(const QString& name, WholeDesign after, bool replacesFormat) {
-    auto restore = [this, replacesFormat](const WholeDesign& whole) {
-        restoreWholeDesign(whole, replacesFormat);
-    };
-    undoStack_.push(new StateCommand<WholeDesign>(name, true, {design_, fileName_},
-                                                  std::move(after), std::move(restore)));
 }
 
 void DesignDocument::restoreWholeDesign(const WholeDesign& whole, bool replacesFormat) {

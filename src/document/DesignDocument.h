@@ -5,8 +5,11 @@
 //
 // Signals: changed(element) after an object operation and its undo and redo, with the object's
 // canvas element (which no longer exists after a removal); reset() when the whole design was
-// replaced (load, clear and their undo and redo); sheetFormatChanged() when the sheet format
+// replaced (load and clear); sheetFormatChanged() when the sheet format
 // was set; modifiedChanged() when ChangesPending turns.
+//
+// The history keeps the last 200 steps. An operation that leaves its object exactly as it was
+// makes no step.
 //
 // ChangesPending: an object operation sets it, and so do undoing and redoing one; markChanged()
 // sets it too (ShowHandles marks the design changed even when nothing moved). A sheet format
@@ -44,6 +47,10 @@ public:
     // Object operations. An element that does not exist changes nothing and makes no step.
     // A new object of the kind with the values that make it; none when its space is full.
     std::optional<ElementRef> create(ObjectKind kind);
+    // The same, with the settings of a creation command made before the step is taken.
+    // `setUp` returning false takes the object away again: no step, and its index stays used.
+    std::optional<ElementRef> create(ObjectKind kind,
+                                     const std::function<bool(const ObjectParts&)>& setUp);
     // Puts the object's top left corner at the point, as a drop does: a line's ends follow by
     // the distance from its carrier's old place rounded to whole twips; a square's or circle's
     // shape takes the carrier's box.
@@ -55,6 +62,8 @@ public:
     void setProperties(ElementRef element, const QString& name,
                        const std::function<void(const ObjectParts&)>& edit);
     void setLocked(ElementRef element, bool locked);
+    // A keyboard move: consecutive nudges of one object make one step.
+    void nudge(ElementRef element, const std::function<void(const ObjectParts&)>& edit);
     void remove(ElementRef element);
     // Brings this element (not the rest of its object) to the front of the stacking order.
     void bringToFront(ElementRef element);
@@ -62,7 +71,8 @@ public:
     // Whole-design operations. Reading a form file replaces the objects and the head fields of
     // the sheet format; the file name becomes `path`, or empty for a rejected file.
     FormFileReader::Result load(const QString& path);
-    // New/Clear: no objects, counters 0, no file name; the sheet format stays.
+    // New/Clear: no objects, counters 0, no file name; the sheet format stays. Both start a
+    // new history: nothing before them can be undone.
     void clear();
     void setSheetFormat(const SheetFormat& format);
 
@@ -92,9 +102,10 @@ private:
     };
 
     // Makes the change on the design and pushes it as a step that can restore either side.
-    void editObject(ElementRef element, const QString& name, const std::function<void()>& change);
-    void pushObjectStep(const QString& name, ObjectSnapshot before, ObjectSnapshot after);
-    void pushWholeDesign(const QString& name, WholeDesign after, bool replacesFormat);
+    void editObject(ElementRef element, const QString& name, const std::function<void()>& change,
+                    int mergeId = -1);
+    void pushObjectStep(const QString& name, ObjectSnapshot before, ObjectSnapshot after,
+                        int mergeId = -1);
     void restoreObject(const ObjectSnapshot& snapshot);
     void restoreWholeDesign(const WholeDesign& whole, bool replacesFormat);
     void restoreSheetFormat(const SheetFormat& format);

@@ -13,4 +13,6 @@ struct ImagePart {
     float Width = 555;
     float Height = 555;
     qint16 DragMode = 0; // 1 movable, 0 locked
+
+    bool operator==(const ImagePart&) const = default;
 };

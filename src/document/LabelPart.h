@@ -26,4 +26,6 @@ struct LabelPart {
     QString LinkItem; // "1" bar code, "2" POSTNET; a label read from a file holds the number read
     QString Tag;      // kind name: "text", "barcode", "postnet", "line", "square", "circle"
     qint16 DragMode = 0; // 1 movable, 0 locked
+
+    bool operator==(const LabelPart&) const = default;
 };

@@ -14,4 +14,6 @@ struct LinePart {
     float Y1 = 480;
     float X2 = 1560;
     float Y2 = 480;
+
+    bool operator==(const LinePart&) const = default;
 };

@@ -21,6 +21,9 @@ public:
     // The object's canvas element: its label, image or rotated-text part.
     ElementRef element() const { return element_; }
 
+    // The same object in the same state, stacking place and counter included.
+    bool operator==(const ObjectSnapshot&) const = default;
+
 private:
     template <typename Part> struct Held {
         std::optional<Part> part;
@@ -28,6 +31,7 @@ private:
 
         void take(const PartCollection<Part>& parts, qint16 index);
         void restore(PartCollection<Part>& parts, qint16 index) const;
+        bool operator==(const Held&) const = default;
     };
 
     ElementRef element_;

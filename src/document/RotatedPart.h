@@ -23,4 +23,6 @@ struct RotatedPart {
     float Height = 2325;
     QString Tag;         // "rotate"
     qint16 DragMode = 0; // 1 movable, 0 locked
+
+    bool operator==(const RotatedPart&) const = default;
 };

@@ -19,4 +19,6 @@ struct ShapePart {
     float Width = 720;
     float Height = 720;
     QString Tag; // "square" or "circle"
+
+    bool operator==(const ShapePart&) const = default;
 };

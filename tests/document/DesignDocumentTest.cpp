@@ -97,11 +97,6 @@ struct Operation {
 };
 
 TEST_F(DesignDocumentTest, EachOperationSignalsAndUndoesAndRedoesExactly) {
-    QFile fixture(QStringLiteral(TEST_DATA_DIR "/hello.frm"));
-    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-    const QString hello = writeFile("hello.frm", fixture.readAll());
-    const QString rejected = writeFile("old.frm", "FORMAT1\r\n");
-
     // clang-format off
     const Operation operations[] = {
         {"create a text", "changed Textbox(6)", true, false,
@@ -152,12 +147,6 @@ TEST_F(DesignDocumentTest, EachOperationSignalsAndUndoesAndRedoesExactly) {
          [](DesignDocument& d) { d.bringToFront(text); }},
         {"bring a square's shape to the front", "changed Textbox(3)", true, false,
          [](DesignDocument& d) { d.bringToFront({Collection::Shapebox, 3}); }},
-        {"open a form file", "reset, format", false, true,
-         [&](DesignDocument& d) { d.load(hello); }},
-        {"open a rejected file", "reset", false, true,
-         [&](DesignDocument& d) { d.load(rejected); }},
-        {"new design", "reset", false, true,
-         [](DesignDocument& d) { d.clear(); }},
         {"set the sheet format", "format", false, false,
          [](DesignDocument& d) {
              SheetFormat chosen = d.sheetFormat();
@@ -198,6 +187,67 @@ TEST_F(DesignDocumentTest, EachOperationSignalsAndUndoesAndRedoesExactly) {
         d.undoStack().undo();
         ASSERT_EQ(stateOf(d), before);
     }
+}
+
+TEST_F(DesignDocumentTest, OpenAndNewReplaceTheDesignAndStartANewHistory) {
+    QFile fixture(QStringLiteral(TEST_DATA_DIR "/hello.frm"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QString hello = writeFile("hello.frm", fixture.readAll());
+    const QString rejected = writeFile("old.frm", "FORMAT1\r\n");
+    struct Row {
+        const char* name;
+        const char* signalsSent;
+        std::function<void(DesignDocument&)> act;
+    };
+    const Row rows[] = {
+        {"open a form file", "reset, format", [&](DesignDocument& d) { d.load(hello); }},
+        {"open a rejected file", "reset", [&](DesignDocument& d) { d.load(rejected); }},
+        {"new design", "reset", [](DesignDocument& d) { d.clear(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        document.move(text, {1, 2});
+        ASSERT_TRUE(document.undoStack().canUndo());
+        sent.clear();
+        row.act(document);
+        EXPECT_EQ(sent.join(", "), row.signalsSent);
+        EXPECT_FALSE(document.undoStack().canUndo());
+        EXPECT_FALSE(document.undoStack().canRedo());
+        EXPECT_FALSE(document.changesPending());
+        document.create(ObjectKind::Text); // the next rows start with something to undo
+    }
+}
+
+TEST_F(DesignDocumentTest, NudgesOfOneObjectMergeAndANoChangeMakesNoStep) {
+    const int steps = document.undoStack().count();
+    const auto right = [](const ObjectParts& parts) { parts.label->Left += 12; };
+    document.nudge(text, right);
+    document.nudge(text, right);
+    document.nudge(text, right);
+    EXPECT_EQ(document.undoStack().count(), steps + 1);
+    EXPECT_EQ(document.undoStack().undoText(), "Nudge");
+    document.nudge(line, right); // another object starts a step of its own
+    document.nudge(text, right);
+    EXPECT_EQ(document.undoStack().count(), steps + 3);
+    document.undoStack().undo();
+    document.undoStack().undo();
+    document.undoStack().undo();
+    EXPECT_EQ(document.design().Textbox.at(1)->Left, 360);
+
+    const int before = document.undoStack().count();
+    document.move(text, {360, 120}); // where it is
+    document.bringToFront(rotated);  // already in front
+    EXPECT_EQ(document.undoStack().count(), before);
+}
+
+TEST_F(DesignDocumentTest, TheHistoryKeepsTheLast200Steps) {
+    for (int i = 0; i < 250; ++i)
+        document.move(text, {double(i), 0});
+    EXPECT_EQ(document.undoStack().count(), 200);
+    while (document.undoStack().canUndo())
+        document.undoStack().undo();
+    EXPECT_EQ(document.design().Textbox.at(1)->Left, 49);
+    EXPECT_TRUE(document.changesPending()) << "the saved state is out of reach";
 }
 
 TEST_F(DesignDocumentTest, MovingOrSizingACarrierTakesItsFigureAlong) {
