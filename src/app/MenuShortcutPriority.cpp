@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace {
 
@@ -26,9 +29,15 @@ bool MenuShortcutPriority::eventFilter(QObject* watched, QEvent* event) {
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const QKeySequence pressed(key->keyCombination());
+    // Undo and redo of the design leave a text entry its own undo and redo.
+    const bool inTextEntry = qobject_cast<QLineEdit*>(watched) ||
+                             qobject_cast<QPlainTextEdit*>(watched) ||
+                             qobject_cast<QTextEdit*>(watched);
     const auto actions = window->findChildren<QAction*>();
     for (const QAction* action : actions) {
-        if (action->isEnabled() && action->shortcut() == pressed) {
+        if (inTextEntry && action->property("yieldsToTextEntry").toBool())
+            continue;
+        if (action->isEnabled() && action->shortcuts().contains(pressed)) {
             // Left unaccepted, the override event hands the key to the shortcut.
             event->ignore();
             return true;

@@ -70,30 +70,42 @@ DesignDocument::create(ObjectKind kind, const std::function<bool(const ObjectPar
 }
 
 void DesignDocument::move(ElementRef element, const QPointF& topLeft) {
+    editObject(element, tr("Move"), [&] { placeObject(element, topLeft); });
+}
+
+void DesignDocument::drop(ElementRef element, const QPointF& topLeft) {
     editObject(element, tr("Move"), [&] {
-        const ObjectParts parts = design_.partsOf(Design::carrierOf(element));
-        const auto x = static_cast<float>(topLeft.x());
-        const auto y = static_cast<float>(topLeft.y());
-        if (parts.image) {
-            parts.image->Left = x;
-            parts.image->Top = y;
-        } else if (parts.rotated) {
-            parts.rotated->Left = x;
-            parts.rotated->Top = y;
-        } else if (parts.label) {
-            const auto dx = static_cast<float>(x - NumberRules::roundHalfEven(parts.label->Left));
-            const auto dy = static_cast<float>(y - NumberRules::roundHalfEven(parts.label->Top));
-            parts.label->Left = x;
-            parts.label->Top = y;
-            if (parts.line) {
-                parts.line->X1 += dx;
-                parts.line->Y1 += dy;
-                parts.line->X2 += dx;
-                parts.line->Y2 += dy;
-            }
-            fitShapeToCarrier(parts);
-        }
+        placeObject(element, topLeft);
+        const ElementRef carrier = Design::carrierOf(element);
+        if (design_.Shapebox.contains(carrier.index) && carrier.collection == Collection::Textbox)
+            design_.bringToFront({Collection::Shapebox, carrier.index});
+        design_.bringToFront(carrier);
     });
+}
+
+void DesignDocument::placeObject(ElementRef element, const QPointF& topLeft) {
+    const ObjectParts parts = design_.partsOf(Design::carrierOf(element));
+    const auto x = static_cast<float>(topLeft.x());
+    const auto y = static_cast<float>(topLeft.y());
+    if (parts.image) {
+        parts.image->Left = x;
+        parts.image->Top = y;
+    } else if (parts.rotated) {
+        parts.rotated->Left = x;
+        parts.rotated->Top = y;
+    } else if (parts.label) {
+        const auto dx = static_cast<float>(x - NumberRules::roundHalfEven(parts.label->Left));
+        const auto dy = static_cast<float>(y - NumberRules::roundHalfEven(parts.label->Top));
+        parts.label->Left = x;
+        parts.label->Top = y;
+        if (parts.line) {
+            parts.line->X1 += dx;
+            parts.line->Y1 += dy;
+            parts.line->X2 += dx;
+            parts.line->Y2 += dy;
+        }
+        fitShapeToCarrier(parts);
+    }
 }
 
 void DesignDocument::setBox(ElementRef element, const QRectF& box) {

@@ -55,6 +55,9 @@ public:
     // the distance from its carrier's old place rounded to whole twips; a square's or circle's
     // shape takes the carrier's box.
     void move(ElementRef element, const QPointF& topLeft);
+    // A drop: the move, then the object in front, a square's or circle's figure under its
+    // carrier label.
+    void drop(ElementRef element, const QPointF& topLeft);
     // Gives the object's box (its carrier label's for a line) the rectangle; a square's or
     // circle's shape takes it too.
     void setBox(ElementRef element, const QRectF& box);
@@ -101,6 +104,7 @@ private:
         QString fileName;
     };
 
+    void placeObject(ElementRef element, const QPointF& topLeft);
     // Makes the change on the design and pushes it as a step that can restore either side.
     void editObject(ElementRef element, const QString& name, const std::function<void()>& change,
                     int mergeId = -1);

@@ -16,8 +16,18 @@ Canvas::Canvas(const DesignDocument& document, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&document, &DesignDocument::changed, this, [this] { update(); });
-    connect(&document, &DesignDocument::reset, this, [this] { update(); });
+    connect(&document, &DesignDocument::changed, this, &Canvas::invalidateObjects);
+    connect(&document, &DesignDocument::reset, this, &Canvas::invalidateObjects);
+}
+
+void Canvas::invalidateObjects() {
+    objectLayerValid_ = false;
+    update();
+}
+
+void Canvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    objectLayerValid_ = false;
 }
 
 QFont Canvas::rulerFont() {
@@ -47,6 +57,45 @@ QPoint Canvas::toPixels(const QPointF& twips) const {
     return QPoint(qRound(twips.x() / twipsPerPixelX_), qRound(twips.y() / twipsPerPixelY_));
 }
 
+QRect Canvas::toPixels(const QRectF& twips) const {
+    return QRect(toPixels(twips.topLeft()), toPixels(twips.bottomRight()));
+}
+
+QPointF Canvas::toTwips(const QPointF& pixels) const {
+    return QPointF(pixels.x() * twipsPerPixelX_, pixels.y() * twipsPerPixelY_);
+}
+
+std::optional<ElementRef> Canvas::elementAt(const QPointF& twips) const {
+    const Design& design = document_.design();
+    const std::vector<ElementRef> order = design.stackingOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (it->collection == Collection::Shapebox || it->collection == Collection::Linebox)
+            continue; // drawn figures leave the mouse to their carrier labels
+        const QRectF box = design.box(*it);
+        if (twips.x() >= box.left() && twips.x() < box.right() && twips.y() >= box.top() &&
+            twips.y() < box.bottom())
+            return *it;
+    }
+    return std::nullopt;
+}
+
+QRect Canvas::outlinePixels(const QRectF& twips) const {
+    return toPixels(twips).normalized().adjusted(-2, -2, 2, 2);
+}
+
+void Canvas::setOutline(const std::optional<QRectF>& twips) {
+    if (outline_)
+        update(outlinePixels(*outline_));
+    outline_ = twips;
+    if (outline_)
+        update(outlinePixels(*outline_));
+}
+
+void Canvas::showPreview(const std::optional<Design>& design) {
+    preview_ = design;
+    invalidateObjects();
+}
+
 void Canvas::redrawGrid(double labelWidth, double labelHeight, int gridSize) {
     const BusyPointer busy;
     grid_ = GridLayout::compute(labelWidth, labelHeight, gridSize);
@@ -73,14 +122,31 @@ void Canvas::redrawGrid(double labelWidth, double labelHeight, int gridSize) {
                              number.text);
         }
     }
-    update();
+    invalidateObjects();
 }
 
-void Canvas::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.fillRect(event->rect(), Qt::white);
+void Canvas::paintObjectLayer() {
+    const QSize area = size().expandedTo(QSize(1, 1));
+    if (objectLayer_.size() != area)
+        objectLayer_ = QImage(area, QImage::Format_RGB32);
+    objectLayer_.fill(Qt::white);
+    QPainter painter(&objectLayer_);
     painter.drawImage(0, 0, background_);
     // The design's objects lie above the grid; they are painted in twips.
     painter.scale(1.0 / twipsPerPixelX_, 1.0 / twipsPerPixelY_);
-    ObjectPainter(painter, twipsPerPixelX_, pictures_).paint(document_.design());
+    ObjectPainter(painter, twipsPerPixelX_, pictures_)
+        .paint(preview_ ? *preview_ : document_.design());
+    objectLayerValid_ = true;
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    if (!objectLayerValid_)
+        paintObjectLayer();
+    QPainter painter(this);
+    painter.drawImage(event->rect(), objectLayer_, event->rect());
+    if (outline_) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(toPixels(*outline_).normalized());
+    }
 }

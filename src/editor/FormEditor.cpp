@@ -5,9 +5,14 @@
 #include "base/Prompts.h"
 #include "document/DesignDocument.h"
 #include "editor/Canvas.h"
+#include "editor/CanvasMouse.h"
+#include "editor/EditorSelection.h"
 #include "editor/FileCommands.h"
 #include "editor/GridMenu.h"
+#include "editor/ObjectCreation.h"
 #include "editor/PropertyPanels.h"
+#include "editor/SelectedObjectCommands.h"
+#include "editor/ToolBar.h"
 #include "formats/FormatTemplate.h"
 #include "formats/StandardFormats.h"
 
@@ -16,7 +21,10 @@
 #include <QFrame>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <cmath>
@@ -53,10 +61,21 @@ FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& docume
 
     editingCommands_ = new QActionGroup(this);
     editingCommands_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    selection_ = new EditorSelection(*canvas_, document_, state_);
+    creation_ = new ObjectCreation(document_, state_, prompts_, *selection_, *panels_, this);
+    toolBar_ = new ToolBar(this);
+    placeToolBar();
+    connect(toolBar_, &ToolBar::toolChosen, this, [this](ObjectKind kind) {
+        if (editingCommands_->isEnabled())
+            creation_->create(kind);
+    });
     buildFileMenu();
+    buildEditMenu();
+    buildObjectsMenu();
     buildFormatsMenu();
     buildToolsMenu();
     buildHelpMenu();
+    buildEditing();
     new FileCommands(*this, prompts_, state_, document_);
     gridMenu_->checkStep(state_.GridSize);
 
@@ -67,8 +86,123 @@ FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& docume
     readDefaultFormat(measurement);
 }
 
+void FormEditor::buildEditing() {
+    // The keyboard sink: holds the focus for the canvas's keys and shows nothing typed.
+    Utility_ = new QWidget(this);
+    Utility_->setObjectName("Utility");
+    Utility_->setFocusPolicy(Qt::StrongFocus);
+    Utility_->setGeometry(0, height() - 2, 1, 1);
+    commands_ = new SelectedObjectCommands({*this, document_, state_, prompts_, *selection_,
+                                            *panels_, *lockedCommand_, *Utility_});
+    new CanvasMouse({*canvas_, document_, state_, prompts_, *selection_, *panels_,
+                     *lockedCommand_, *Utility_});
+    for (QPushButton* snap : {panels_->Snapbutton4, panels_->Command3, panels_->Snapbutton3,
+                              panels_->Snapbutton2, panels_->Snapbutton})
+        connect(snap, &QPushButton::clicked, commands_, &SelectedObjectCommands::snapToGrid);
+    // The pointer over the editor's free area takes the tool tip and the hint away; over the
+    // canvas only the hint.
+    setMouseTracking(true);
+    canvas_->setMouseTracking(true);
+    canvas_->installEventFilter(this);
+}
+
+bool FormEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == canvas_ && event->type() == QEvent::MouseMove) {
+        if (!panels_->Basepanel->isVisible())
+            panels_->Commentbox->clear();
+        canvas_->setCursor(Qt::ArrowCursor);
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+void FormEditor::mouseMoveEvent(QMouseEvent* event) {
+    toolBar_->pointerLeft();
+    panels_->Commentbox->clear();
+    ChildWindow::mouseMoveEvent(event);
+}
+
+void FormEditor::placeToolBar() {
+    const auto px = [this](double twips) { return qRound(twips / twipsPerPixelX_); };
+    const int left = px(screenWidthTwips_ - PropertyPanels::panelWidth - 240);
+    toolBar_->place(left, qRound(60 / twipsPerPixelY_), QSize(px(360), qRound(330 / twipsPerPixelY_)),
+                    qRound(420 / twipsPerPixelY_), QSize(px(855), qRound(210 / twipsPerPixelY_)));
+}
+
+void FormEditor::buildEditMenu() {
+    // Its commands act on the panels' text entries; the panels enable it for the text kinds.
+    auto* menu = new QMenu(QStringLiteral("&Edit"), this);
+    menu->setObjectName("Editmenu");
+    menu->setEnabled(false);
+    panels_->Editmenu = menu;
+    menus_ << menu;
+}
+
+void FormEditor::buildObjectsMenu() {
+    auto* menu = new QMenu(QStringLiteral("&Objects"), this);
+    menu->setObjectName("objectmenu");
+    QUndoStack& history = document_.undoStack();
+    QAction* undo = addCommand(menu, "mnuUndo", "&Undo", QKeySequence::Undo);
+    QAction* redo = addCommand(menu, "mnuRedo", "&Redo", QKeySequence("Ctrl+Y"));
+    redo->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
+    // In a text entry these keys keep undoing and redoing the typing.
+    for (QAction* action : {undo, redo}) {
+        action->setProperty("yieldsToTextEntry", true);
+        editingCommands_->addAction(action);
+    }
+    const auto updateHistory = [undo, redo, &history] {
+        undo->setText(history.canUndo() ? QStringLiteral("&Undo ") + history.undoText()
+                                        : QStringLiteral("&Undo"));
+        redo->setText(history.canRedo() ? QStringLiteral("&Redo ") + history.redoText()
+                                        : QStringLiteral("&Redo"));
+        undo->setEnabled(history.canUndo());
+        redo->setEnabled(history.canRedo());
+    };
+    connect(&history, &QUndoStack::indexChanged, this, updateHistory);
+    connect(&history, &QUndoStack::cleanChanged, this, updateHistory);
+    updateHistory();
+    connect(undo, &QAction::triggered, this, [this] { commands_->undo(); });
+    connect(redo, &QAction::triggered, this, [this] { commands_->redo(); });
+    menu->addSeparator();
+
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        ObjectKind kind;
+        bool separatorAfter;
+    } creations[] = {
+        {"addobjectmenu", "&Text Object", "Ctrl+T", ObjectKind::Text, false},
+        {"mnuRotated", "&Rotated Text", "Ctrl+R", ObjectKind::RotatedText, true},
+        {"addobjectmenu2", "&Graphics / Image", "Ctrl+G", ObjectKind::Image, true},
+        {"mnuHorizontalline", "&Line", "Ctrl+L", ObjectKind::Line, false},
+        {"mnuSquare", "S&quare or Rectangle", "Ctrl+Q", ObjectKind::Square, false},
+        {"mnuCircle", "C&ircle or Oval", "Ctrl+I", ObjectKind::Circle, true},
+        {"mnuPostNet", "&PostNet Code", "", ObjectKind::Postnet, false},
+        {"mnuBarcode", "&Bar Code", "", ObjectKind::Barcode, false},
+    };
+    for (const auto& creation : creations) {
+        QAction* action = addCommand(menu, creation.name, QString::fromLatin1(creation.caption),
+                                     QKeySequence(QLatin1String(creation.shortcut)));
+        editingCommands_->addAction(action);
+        const ObjectKind kind = creation.kind;
+        connect(action, &QAction::triggered, this, [this, kind] { creation_->create(kind); });
+        if (creation.separatorAfter)
+            menu->addSeparator();
+    }
+    menu->addSeparator();
+    QAction* remove = addCommand(menu, "removeobject", "&Remove  Object");
+    editingCommands_->addAction(remove);
+    connect(remove, &QAction::triggered, this, [this] { commands_->removeObject(); });
+    // Removal is offered while an object's handles or end marks show.
+    connect(menu, &QMenu::aboutToShow, this, [this, remove] {
+        remove->setEnabled(selection_->handlesShown() || selection_->endMarksShown());
+    });
+    menus_ << menu;
+}
+
 void FormEditor::setEditingEnabled(bool enabled) {
     editingCommands_->setEnabled(enabled);
+    commands_->setKeysEnabled(enabled);
     canvas_->setEnabled(enabled);
     for (QFrame* panel : {panels_->Textpanel, panels_->Rotatepanel, panels_->Graphicspanel,
                           panels_->Linepanel, panels_->Shapepanel, panels_->Basepanel})
@@ -124,7 +258,7 @@ void FormEditor::activate() {
 }
 
 void FormEditor::hideSelection() {
-    state_.AspectRatio = 0;
+    selection_->clear();
     panels_->hideObjectPanels();
 }
 
@@ -269,10 +403,15 @@ void FormEditor::buildToolsMenu() {
         scrollBarUpdate();
         gridRedraw();
     });
-    // Locking acts on the selected object, so it is enabled only while one is selected.
-    QAction* locked = addCommand(menu, "mnuLocked", "&Locked");
-    editingCommands_->addAction(locked);
-    locked->setEnabled(false);
+    lockedCommand_ = addCommand(menu, "mnuLocked", "&Locked");
+    lockedCommand_->setCheckable(true);
+    editingCommands_->addAction(lockedCommand_);
+    // Locking acts on the selected object: offered while one is selected.
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        lockedCommand_->setEnabled(selection_->selectedObject().has_value());
+    });
+    connect(lockedCommand_, &QAction::triggered, this,
+            [this](bool checked) { commands_->setLocked(checked); });
     menus_ << menu;
 }
 

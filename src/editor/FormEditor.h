@@ -7,7 +7,12 @@
 #include <QLocale>
 
 class Canvas;
+class CanvasMouse;
 class DesignDocument;
+class EditorSelection;
+class ObjectCreation;
+class SelectedObjectCommands;
+class ToolBar;
 class GridMenu;
 class Prompts;
 class PropertyPanels;
@@ -44,6 +49,9 @@ public:
 
     Canvas* canvas() const { return canvas_; }
     PropertyPanels* panels() const { return panels_; }
+    EditorSelection* selection() const { return selection_; }
+    ToolBar* toolBar() const { return toolBar_; }
+    QWidget* keyboardSink() const { return Utility_; }
     QScrollBar* horizontalScrollBar() const { return hScroll_; }
     QScrollBar* verticalScrollBar() const { return vScroll_; }
     double widthTwips() const { return widthTwips_; }
@@ -66,11 +74,20 @@ private:
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption,
                         const QKeySequence& shortcut = {});
     void buildFileMenu();
+    void buildEditMenu();
+    void buildObjectsMenu();
     void buildFormatsMenu();
+    void buildEditing();
+    void placeToolBar();
     void buildToolsMenu();
     void buildHelpMenu();
     void showTechInfo();
 
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     Prompts& prompts_;
     AppState& state_;
     DesignDocument& document_;
@@ -84,6 +101,12 @@ private:
     QScrollBar* vScroll_;
     PropertyPanels* panels_;
     GridMenu* gridMenu_ = nullptr;
+    QAction* lockedCommand_ = nullptr;
+    QWidget* Utility_ = nullptr;
+    EditorSelection* selection_ = nullptr;
+    ToolBar* toolBar_ = nullptr;
+    ObjectCreation* creation_ = nullptr;
+    SelectedObjectCommands* commands_ = nullptr;
     // The commands that change the design; a command disabled for its own reason stays so when
     // the group is enabled again.
     QActionGroup* editingCommands_;

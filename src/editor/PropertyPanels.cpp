@@ -1,10 +1,21 @@
-// The property panels of the Form Editor.
+// The property panels of the Form Editor, and which of them an object shows.
 #include "editor/PropertyPanels.h"
 
+#include "base/AppState.h"
+#include "document/DesignDocument.h"
+
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,6 +30,32 @@ QListWidget* makeList(QWidget* panel, const char* name, const QStringList& entri
     return list;
 }
 
+QPushButton* makeButton(QWidget* panel, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, panel);
+    button->setObjectName(name);
+    panel->layout()->addWidget(button);
+    return button;
+}
+
+QLabel* makeLabel(QWidget* panel, const QString& caption, const char* name = nullptr) {
+    auto* label = new QLabel(caption, panel);
+    if (name)
+        label->setObjectName(name);
+    panel->layout()->addWidget(label);
+    return label;
+}
+
+std::array<QCheckBox*, 3> makeStyleBoxes(QWidget* panel, const QString& arrayName) {
+    std::array<QCheckBox*, 3> boxes{};
+    const QString captions[3] = {"&Bold", "&Underline", "&Italic"};
+    for (int i = 0; i < 3; ++i) {
+        boxes[i] = new QCheckBox(captions[i], panel);
+        boxes[i]->setObjectName(QStringLiteral("%1(%2)").arg(arrayName).arg(i));
+        panel->layout()->addWidget(boxes[i]);
+    }
+    return boxes;
+}
+
 QStringList fieldEntries() {
     QStringList entries{QString()};
     for (int i = 1; i <= 15; ++i)
@@ -27,38 +64,44 @@ QStringList fieldEntries() {
 }
 
 const QStringList styleNames{"Solid", "Dash", "Dot", "Dash-Dot", "Dash-Dot-Dot"};
+const QString snapCaption = QStringLiteral("Snap-to-&Grid");
+
+// The caption that an empty text entry stands for.
+bool isPlaceholder(const QString& caption) {
+    return caption == u"Text Placeholder" || caption == u"Barcode" || caption == u"Postnet";
+}
 
 } // namespace
 
 PropertyPanels::PropertyPanels(QWidget* editor) : QObject(editor) {
-    Textpanel = makePanel(editor, "Textpanel");
-    Rotatepanel = makePanel(editor, "Rotatepanel");
-    Graphicspanel = makePanel(editor, "Graphicspanel");
-    Linepanel = makePanel(editor, "Linepanel");
-    Shapepanel = makePanel(editor, "Shapepanel");
-    Basepanel = makePanel(editor, "Basepanel");
+    Textpanel = makePanel(editor, "Textpanel", QStringLiteral("Text Panel"));
+    Rotatepanel = makePanel(editor, "Rotatepanel", QStringLiteral("Rotated Text Panel"));
+    Graphicspanel = makePanel(editor, "Graphicspanel", QStringLiteral("Graphics Panel"));
+    Linepanel = makePanel(editor, "Linepanel", QStringLiteral("Line Panel"));
+    Shapepanel = makePanel(editor, "Shapepanel", QStringLiteral("Shape Panel"));
+    Basepanel = makePanel(editor, "Basepanel", QString());
 
-    Importlist = makeList(Textpanel, "Importlist", fieldEntries(), QAbstractItemView::MultiSelection);
-    Importlist3 =
-        makeList(Rotatepanel, "Importlist3", fieldEntries(), QAbstractItemView::MultiSelection);
-    Importlist2 = makeList(Graphicspanel, "Importlist2", fieldEntries());
-    for (QListWidget* list : {Importlist, Importlist2, Importlist3})
-        list->hide();
-    Rotatelist = new QComboBox(Rotatepanel);
-    Rotatelist->setObjectName("Rotatelist");
-    Rotatelist->addItems({"None", "Down", "Up", "Upside"});
-    Rotatelist->setCurrentIndex(0);
-    Rotatepanel->layout()->addWidget(Rotatelist);
+    buildTextPanel();
+    buildRotatePanel();
+    buildGraphicsPanel();
+
+    makeLabel(Linepanel, QStringLiteral("Line Width and Style"));
     Linewidthlist = makeList(Linepanel, "Linewidthlist", {"1", "2", "3", "4", "5", "6"});
     Linestylelist = makeList(Linepanel, "Linestylelist", styleNames);
     Linestylelist->setCurrentRow(0);
+    Snapbutton = makeButton(Linepanel, "Snapbutton", snapCaption);
+
+    makeLabel(Shapepanel, QStringLiteral("Border Width and Style"));
     Thicknesslist =
         makeList(Shapepanel, "Thicknesslist", {"1", "2", "3", "5", "7", "10", "15", "20"});
-    Borderstylelist = makeList(Shapepanel, "Borderstylelist", styleNames + QStringList{"None", "Inside"});
+    Borderstylelist =
+        makeList(Shapepanel, "Borderstylelist", styleNames + QStringList{"None", "Inside"});
     Borderstylelist->setCurrentRow(0);
+    makeLabel(Shapepanel, QStringLiteral("Fill Pattern"));
     Fillstylelist = makeList(Shapepanel, "Fillstylelist",
                              {"Solid", "Transparent", "Horizontal Lines", "Vertical Lines",
                               "Upward Diagonal", "Downward Diagonal", "Cross", "Diagonal Cross"});
+    Snapbutton2 = makeButton(Shapepanel, "Snapbutton2", snapCaption);
 
     Instructionslabel = new QLabel(instructionsText(), Basepanel);
     Instructionslabel->setObjectName("Instructionslabel");
@@ -74,7 +117,72 @@ PropertyPanels::PropertyPanels(QWidget* editor) : QObject(editor) {
     hideObjectPanels();
 }
 
-QFrame* PropertyPanels::makePanel(QWidget* editor, const char* name) {
+void PropertyPanels::buildTextPanel() {
+    makeLabel(Textpanel, QStringLiteral("Text Edit"));
+    Field0 = new QPlainTextEdit(Textpanel);
+    Field0->setObjectName("Field(0)");
+    Field0->setProperty("Tag", QStringLiteral("input"));
+    Textpanel->layout()->addWidget(Field0);
+    Fontbutton = makeButton(Textpanel, "Fontbutton", QStringLiteral("&Fonts"));
+    Ansibutton = makeButton(Textpanel, "Ansibutton", QStringLiteral("&ASCII Char"));
+    Fontprop = makeStyleBoxes(Textpanel, QStringLiteral("Fontprop"));
+    Alignmentpanel = new QGroupBox(QStringLiteral("Alignment"), Textpanel);
+    Alignmentpanel->setObjectName("Alignmentpanel");
+    auto* alignment = new QVBoxLayout(Alignmentpanel);
+    const QString alignments[3] = {"Left", "Right", "Center"};
+    for (int i = 0; i < 3; ++i) {
+        Aligncheck[i] = new QRadioButton(alignments[i], Alignmentpanel);
+        Aligncheck[i]->setObjectName(QStringLiteral("Aligncheck(%1)").arg(i));
+        alignment->addWidget(Aligncheck[i]);
+    }
+    Textpanel->layout()->addWidget(Alignmentpanel);
+    Numberingbutton = makeButton(Textpanel, "Numberingbutton", QStringLiteral("&Numbering"));
+    Importbutton = makeButton(Textpanel, "Importbutton", QStringLiteral("&Import "));
+    Importlist = makeList(Textpanel, "Importlist", fieldEntries(), QAbstractItemView::MultiSelection);
+    Importlist->hide();
+    Snapbutton4 = makeButton(Textpanel, "Snapbutton4", snapCaption);
+    Colorbutton = makeButton(Textpanel, "Colorbutton", QStringLiteral("&Color"));
+}
+
+void PropertyPanels::buildRotatePanel() {
+    makeLabel(Rotatepanel, QStringLiteral("Text Edit"));
+    Field1 = new QLineEdit(Rotatepanel);
+    Field1->setObjectName("Field(1)");
+    Field1->setProperty("Tag", QStringLiteral("input"));
+    Rotatepanel->layout()->addWidget(Field1);
+    Fontbutton2 = makeButton(Rotatepanel, "Fontbutton2", QStringLiteral("&Fonts"));
+    Ansibutton2 = makeButton(Rotatepanel, "Ansibutton2", QStringLiteral("&ASCII Char"));
+    Fontprop2 = makeStyleBoxes(Rotatepanel, QStringLiteral("Fontprop2"));
+    Importbutton3 = makeButton(Rotatepanel, "Importbutton3", QStringLiteral("&Import "));
+    Importlist3 =
+        makeList(Rotatepanel, "Importlist3", fieldEntries(), QAbstractItemView::MultiSelection);
+    Importlist3->hide();
+    Numberingbutton2 = makeButton(Rotatepanel, "Numberingbutton2", QStringLiteral("&Numbering"));
+    makeLabel(Rotatepanel, QStringLiteral("Rotation"));
+    Rotatelist = new QComboBox(Rotatepanel);
+    Rotatelist->setObjectName("Rotatelist");
+    Rotatelist->addItems({"None", "Down", "Up", "Upside"});
+    Rotatelist->setCurrentIndex(0);
+    Rotatepanel->layout()->addWidget(Rotatelist);
+    Command3 = makeButton(Rotatepanel, "Command3", snapCaption);
+    Command2 = makeButton(Rotatepanel, "Command2", QStringLiteral("&Color"));
+}
+
+void PropertyPanels::buildGraphicsPanel() {
+    makeLabel(Graphicspanel, QStringLiteral("Graphics File Name"), "Thelabel(1)");
+    Picturefile = makeLabel(Graphicspanel, QString(), "Picturefile");
+    Picturefile->setFrameShape(QFrame::Box);
+    Picturefile->setWordWrap(true);
+    Importbutton2 = makeButton(Graphicspanel, "Importbutton2", QStringLiteral("&Import "));
+    Importlist2 = makeList(Graphicspanel, "Importlist2", fieldEntries());
+    Importlist2->hide();
+    Snapbutton3 = makeButton(Graphicspanel, "Snapbutton3", snapCaption);
+    Reproportionbutton =
+        makeButton(Graphicspanel, "Reproportionbutton", QStringLiteral("Re&proportion"));
+    Rotatebutton = makeButton(Graphicspanel, "Rotatebutton", QStringLiteral("R&otate"));
+}
+
+QFrame* PropertyPanels::makePanel(QWidget* editor, const char* name, const QString& caption) {
     auto* panel = new QFrame(editor);
     panel->setObjectName(name);
     panel->setFrameShape(QFrame::Panel);
@@ -82,7 +190,16 @@ QFrame* PropertyPanels::makePanel(QWidget* editor, const char* name) {
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     panel->setPalette(palette);
-    new QVBoxLayout(panel);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setSpacing(2);
+    layout->setContentsMargins(4, 4, 4, 4);
+    if (!caption.isEmpty()) {
+        auto* title = new QLabel(caption, panel);
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        layout->addWidget(title);
+    }
     return panel;
 }
 
@@ -100,6 +217,136 @@ void PropertyPanels::place(double screenWidthTwips, double twipsPerPixelX, doubl
 void PropertyPanels::hideObjectPanels() {
     for (QFrame* panel : {Textpanel, Rotatepanel, Graphicspanel, Linepanel, Shapepanel})
         panel->hide();
+}
+
+void PropertyPanels::showOnly(QFrame* shown) {
+    for (QFrame* panel : {Textpanel, Rotatepanel, Graphicspanel, Linepanel, Shapepanel, Basepanel})
+        if (panel != shown)
+            panel->hide();
+    shown->show();
+    shown->raise();
+}
+
+void PropertyPanels::setEditMenuEnabled(bool enabled) {
+    if (Editmenu)
+        Editmenu->setEnabled(enabled);
+}
+
+void PropertyPanels::disableTextControls() {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Fontprop[0], Fontprop[1], Fontprop[2], Aligncheck[0], Aligncheck[1], Aligncheck[2],
+             Fontbutton, Ansibutton, Colorbutton})
+        control->setEnabled(false);
+}
+
+void PropertyPanels::applyTextKind(const QString& tag) {
+    const bool text = tag != u"barcode" && tag != u"postnet";
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Alignmentpanel, Fontprop[0], Fontprop[1], Fontprop[2], Aligncheck[0], Aligncheck[1],
+             Aligncheck[2], Fontbutton, Ansibutton, Colorbutton})
+        control->setEnabled(text);
+    Numberingbutton->setEnabled(tag != u"postnet");
+}
+
+void PropertyPanels::showObjectPanel(DesignDocument& document, ElementRef element,
+                                     AppState& state, bool applyKind) {
+    const Design& design = document.design();
+    if (!design.contains(element))
+        return;
+    const QRectF box = design.box(element);
+    switch (element.collection) {
+    case Collection::Rotextbox:
+        setEditMenuEnabled(true);
+        showOnly(Rotatepanel);
+        QCoreApplication::processEvents();
+        state.PanelUpdating = 1;
+        loadTextPanel(document, element, state);
+        state.PanelUpdating = 0;
+        return;
+    case Collection::Graphicsbox:
+        if (box.width() != 0)
+            state.AspectRatio = static_cast<float>(box.height() / box.width());
+        Picturefile->setText(design.Graphicsbox.at(element.index)->Tag);
+        showOnly(Graphicspanel);
+        setEditMenuEnabled(false);
+        return;
+    default:
+        break;
+    }
+    if (box.width() != 0)
+        state.AspectRatio = static_cast<float>(box.height() / box.width());
+    const QString tag = design.Textbox.at(element.index)->Tag;
+    if (tag == u"square" || tag == u"circle") {
+        const ShapePart* shape = design.Shapebox.at(element.index);
+        showOnly(Shapepanel);
+        setEditMenuEnabled(false);
+        if (shape) {
+            const QList<QListWidgetItem*> widths =
+                Thicknesslist->findItems(QString::number(shape->BorderWidth), Qt::MatchExactly);
+            if (!widths.isEmpty())
+                Thicknesslist->setCurrentItem(widths.first());
+            const int style = shape->BorderStyle;
+            Borderstylelist->setCurrentRow(style == 0 ? 5 : style == 6 ? 6 : style - 1);
+            Fillstylelist->setCurrentRow(shape->FillStyle);
+        }
+        disableTextControls();
+    } else if (tag == u"line") {
+        const LinePart* line = design.Linebox.at(element.index);
+        showOnly(Linepanel);
+        setEditMenuEnabled(false);
+        if (line) {
+            Linewidthlist->setCurrentRow(line->BorderWidth - 1);
+            Linestylelist->setCurrentRow(line->BorderStyle - 1);
+        }
+        disableTextControls();
+    } else {
+        setEditMenuEnabled(true);
+        showOnly(Textpanel);
+        QCoreApplication::processEvents();
+        state.PanelUpdating = 1;
+        loadTextPanel(document, element, state);
+        state.PanelUpdating = 0;
+        applyTextKind(tag);
+        if (!applyKind)
+            return;
+        const qint16 backStyle = tag == u"barcode" || tag == u"postnet" ? 1 : 0;
+        document.setProperties(element, tr("Text Kind"), [backStyle](const ObjectParts& parts) {
+            parts.label->BackStyle = backStyle;
+        });
+    }
+}
+
+void PropertyPanels::loadTextPanel(const DesignDocument& document, ElementRef element,
+                                   AppState&) {
+    const Design& design = document.design();
+    if (Textpanel->isVisibleTo(Textpanel->parentWidget()) &&
+        element.collection == Collection::Textbox) {
+        const LabelPart* label = design.Textbox.at(element.index);
+        if (!label)
+            return;
+        Field0->setPlainText(isPlaceholder(label->Caption) ? QString() : label->Caption);
+        Fontprop[0]->setChecked(label->FontBold);
+        Fontprop[1]->setChecked(label->FontUnderline);
+        Fontprop[2]->setChecked(label->FontItalic);
+        if (label->Alignment >= 0 && label->Alignment < 3)
+            Aligncheck[label->Alignment]->setChecked(true);
+    } else if (Rotatepanel->isVisibleTo(Rotatepanel->parentWidget()) &&
+               element.collection == Collection::Rotextbox) {
+        const RotatedPart* rotated = design.Rotextbox.at(element.index);
+        if (!rotated)
+            return;
+        // The caption keeps a blank on each side of the typed text; the entry shows the text.
+        Field1->setText(rotated->Caption == u"Text Placeholder" ? QString()
+                                                                : rotated->Caption.trimmed());
+        Fontprop2[0]->setChecked(rotated->FontBold);
+        Fontprop2[1]->setChecked(rotated->FontUnderline);
+        Fontprop2[2]->setChecked(rotated->FontItalic);
+        const int entry = rotated->Angle == 270 ? 1
+                          : rotated->Angle == 90 ? 2
+                          : rotated->Angle == 180 ? 3
+                                                  : 0;
+        Rotatelist->setCurrentIndex(entry);
+    }
 }
 
 QString PropertyPanels::instructionsText() {

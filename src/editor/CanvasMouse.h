@@ -1,0 +1,70 @@
+// The mouse on the canvas: a press on a movable object starts a drag that selects it and shows
+// its panel, the release drops it on whatever lies under the pointer; a press on a red handle
+// resizes with a dotted outline; dragging a line end mark moves that end; a click on a locked
+// object offers to unlock it; a click on the empty canvas clears the selection.
+#pragma once
+
+#include "document/ElementRef.h"
+#include "document/LinePart.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QRect>
+#include <optional>
+
+class Canvas;
+class DesignDocument;
+class EditorSelection;
+class Prompts;
+class PropertyPanels;
+class QAction;
+class QMouseEvent;
+class QWidget;
+struct AppState;
+
+class CanvasMouse : public QObject {
+    Q_OBJECT
+public:
+    struct Context {
+        Canvas& canvas;
+        DesignDocument& document;
+        AppState& state;
+        Prompts& prompts;
+        EditorSelection& selection;
+        PropertyPanels& panels;
+        QAction& lockedCommand;
+        QWidget& keyboardSink;
+    };
+
+    explicit CanvasMouse(const Context& context);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Mode { Idle, Dragging, CanvasPress, LockedPress, Resizing, EndDragging };
+
+    void press(const QPointF& twips);
+    void moveTo(const QPointF& twips, Qt::MouseButtons buttons);
+    void release(const QPointF& twips, Qt::MouseButton button);
+    void startDrag(ElementRef element, const QPointF& twips);
+    void drop(const QPointF& twips);
+    void offerUnlock(ElementRef element);
+    void clickCanvas();
+    void pressHandle(int handle);
+    void releaseHandle();
+    void moveEnd(int mark, const QPointF& twips);
+    void releaseEnd(const QPointF& twips, Qt::MouseButton button);
+    // The selected line with the dragged end at the pointer.
+    LinePart draggedLine(ElementRef carrier, const QPointF& twips) const;
+    bool onVisibleEndMark(const QPointF& twips) const;
+    QRectF twipsOf(const QRect& rubberBand) const;
+
+    Context c_;
+    Mode mode_ = Mode::Idle;
+    ElementRef pressed_;
+    // Where the pointer took hold of the dragged object; none between drags.
+    std::optional<QPointF> grabOffset_;
+    int handle_ = -1;
+    int endMark_ = -1;
+};

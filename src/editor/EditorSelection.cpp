@@ -1,0 +1,130 @@
+// The selection and its markers.
+#include "editor/EditorSelection.h"
+
+#include "base/AppState.h"
+#include "document/DesignDocument.h"
+#include "editor/Canvas.h"
+#include "editor/PlacementRules.h"
+#include "editor/SelectionMarker.h"
+
+namespace {
+
+const QColor movableHandle(255, 0, 0);
+const QColor fixedHandle(255, 255, 255);
+const QColor endMarkColour(192, 0, 0);
+
+// The pointer over each handle: 0 top middle, then clockwise.
+constexpr Qt::CursorShape handleCursors[8] = {
+    Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor, Qt::SizeFDiagCursor,
+    Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor, Qt::SizeFDiagCursor};
+
+bool hasFixedSize(const QString& tag) {
+    const QString kind = tag.toLower();
+    return kind == u"barcode" || kind == u"postnet" || kind == u"text" || kind == u"rotate";
+}
+
+} // namespace
+
+EditorSelection::EditorSelection(Canvas& canvas, DesignDocument& document, AppState& state)
+    : QObject(&canvas), canvas_(canvas), document_(document), state_(state) {
+    for (int i = 0; i < 8; ++i) {
+        handles_[i] = new SelectionMarker(QStringLiteral("Handle(%1)").arg(i), &canvas);
+        handles_[i]->setCursor(handleCursors[i]);
+    }
+    for (int i = 0; i < 2; ++i) {
+        endMarks_[i] = new SelectionMarker(QStringLiteral("Linemark(%1)").arg(i), &canvas);
+        endMarks_[i]->setColour(endMarkColour);
+    }
+}
+
+void EditorSelection::clear() {
+    hideHandles();
+    hideEndMarks();
+    selected_.reset();
+    state_.AspectRatio = 0;
+}
+
+void EditorSelection::takeAspectRatio() {
+    if (!selected_ || !document_.design().contains(*selected_))
+        return;
+    const QRectF box = document_.design().box(*selected_);
+    if (box.width() != 0)
+        state_.AspectRatio = static_cast<float>(box.height() / box.width());
+}
+
+void EditorSelection::showHandles() {
+    if (!selected_ || !document_.design().contains(*selected_))
+        return;
+    const Design& design = document_.design();
+    document_.markChanged();
+    const std::array<QRectF, 8> places = PlacementRules::handleRects(design.box(*selected_));
+    QString tag;
+    if (const LabelPart* label = selected_->collection == Collection::Textbox
+                                     ? design.Textbox.at(selected_->index)
+                                     : nullptr)
+        tag = label->Tag;
+    else if (selected_->collection == Collection::Rotextbox)
+        tag = design.Rotextbox.at(selected_->index)->Tag;
+    const bool fixed = hasFixedSize(tag);
+    for (int i = 0; i < 8; ++i) {
+        placeMarker(handles_[i], places[i]);
+        handles_[i]->setColour(fixed ? fixedHandle : movableHandle);
+        handles_[i]->setEnabled(!fixed);
+    }
+    // The edge handles lie above the corner handles where they overlap.
+    for (int i : {1, 3, 5, 7, 0, 2, 4, 6})
+        handles_[i]->raise();
+    for (SelectionMarker* handle : handles_)
+        handle->show();
+    hideEndMarks();
+}
+
+void EditorSelection::syncSelection() {
+    if (!selected_ || !document_.design().contains(*selected_))
+        return;
+    rubberBand_ = PlacementRules::rubberBandOf(document_.design().box(*selected_),
+                                               canvas_.twipsPerPixelX(), canvas_.twipsPerPixelY());
+}
+
+void EditorSelection::hideHandles() {
+    for (SelectionMarker* handle : handles_)
+        handle->hide();
+}
+
+void EditorSelection::hideEndMarks() {
+    for (SelectionMarker* mark : endMarks_)
+        mark->hide();
+}
+
+void EditorSelection::placeEndMarks() {
+    if (!selected_)
+        return;
+    const LinePart* line = document_.design().Linebox.at(selected_->index);
+    if (selected_->collection != Collection::Textbox || !line)
+        return;
+    placeMarker(endMarks_[0], PlacementRules::endMarkRect({line->X1, line->Y1}));
+    placeMarker(endMarks_[1], PlacementRules::endMarkRect({line->X2, line->Y2}));
+}
+
+void EditorSelection::showEndMarks() {
+    hideHandles();
+    for (SelectionMarker* mark : endMarks_) {
+        mark->raise();
+        mark->show();
+    }
+}
+
+bool EditorSelection::handlesShown() const {
+    return handles_[0]->isVisibleTo(&canvas_);
+}
+
+bool EditorSelection::endMarksShown() const {
+    return endMarks_[0]->isVisibleTo(&canvas_);
+}
+
+void EditorSelection::placeMarker(SelectionMarker* marker, const QRectF& twips) const {
+    const QPoint topLeft = canvas_.toPixels(twips.topLeft());
+    const QPoint bottomRight = canvas_.toPixels(twips.bottomRight());
+    marker->setGeometry(QRect(topLeft, QSize(std::max(1, bottomRight.x() - topLeft.x()),
+                                             std::max(1, bottomRight.y() - topLeft.y()))));
+}

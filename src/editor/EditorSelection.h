@@ -1,0 +1,60 @@
+// The Form Editor's one selected object and what shows it: SelectedObject, the RubberBand in
+// screen pixels, the eight resize handles and the two line end marks on the canvas.
+// ShowHandles, SyncSelection and the end-mark placing act here; the aspect ratio lives in the
+// application state.
+#pragma once
+
+#include "document/ElementRef.h"
+
+#include <QObject>
+#include <QRect>
+#include <array>
+#include <optional>
+
+class Canvas;
+class DesignDocument;
+class SelectionMarker;
+struct AppState;
+
+class EditorSelection : public QObject {
+    Q_OBJECT
+public:
+    EditorSelection(Canvas& canvas, DesignDocument& document, AppState& state);
+
+    std::optional<ElementRef> selectedObject() const { return selected_; }
+    void select(ElementRef element) { selected_ = element; }
+    // Nothing selected: no handles, no end marks, AspectRatio 0.
+    void clear();
+    // AspectRatio = Height / Width of the selected object.
+    void takeAspectRatio();
+
+    // ShowHandles: places, colours and shows the handles around the selected object and marks
+    // the design changed; nothing at all without a selection.
+    void showHandles();
+    // SyncSelection: RubberBand from the selected object.
+    void syncSelection();
+    void hideHandles();
+    void hideEndMarks();
+    // The end marks centred on the selected line's ends (shown or not as they were).
+    void placeEndMarks();
+    void showEndMarks();
+
+    QRect rubberBand() const { return rubberBand_; }
+    void setRubberBand(const QRect& band) { rubberBand_ = band; }
+    bool handlesShown() const;
+    bool endMarksShown() const;
+
+    SelectionMarker* handle(int i) const { return handles_[i]; }
+    SelectionMarker* endMark(int i) const { return endMarks_[i]; }
+    // Puts the marker over a rectangle of the canvas given in twips.
+    void placeMarker(SelectionMarker* marker, const QRectF& twips) const;
+
+private:
+    Canvas& canvas_;
+    DesignDocument& document_;
+    AppState& state_;
+    std::optional<ElementRef> selected_;
+    QRect rubberBand_;
+    std::array<SelectionMarker*, 8> handles_{};
+    std::array<SelectionMarker*, 2> endMarks_{};
+};

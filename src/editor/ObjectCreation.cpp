@@ -1,0 +1,259 @@
+// Creating objects.
+#include "editor/ObjectCreation.h"
+
+#include "base/AppState.h"
+#include "base/BusyPointer.h"
+#include "base/Prompts.h"
+#include "document/DesignDocument.h"
+#include "document/LabelAutoSize.h"
+#include "editor/EditorSelection.h"
+#include "editor/PropertyPanels.h"
+#include "render/ImageControl.h"
+#include "render/RotatedTextControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <limits>
+#include <memory>
+
+namespace {
+
+const QString placeholder = QStringLiteral("Text Placeholder");
+
+void setFont(LabelPart& label) {
+    label.FontName = QStringLiteral("Arial");
+    label.FontSize = 12;
+    label.FontBold = false;
+    label.FontUnderline = false;
+    label.FontItalic = false;
+}
+
+// Lines, squares and circles catch the mouse with an invisible label of their own.
+void makeCarrier(LabelPart& label, const QRectF& box) {
+    label.AutoSize = false;
+    label.BorderStyle = 0;
+    label.BackStyle = 0;
+    label.Left = static_cast<float>(box.left());
+    label.Top = static_cast<float>(box.top());
+    label.Width = static_cast<float>(box.width());
+    label.Height = static_cast<float>(box.height());
+}
+
+void setUpCode(LabelPart& label, float height) {
+    label.Left = 300;
+    label.Top = 100;
+    label.Width = 2880;
+    label.Height = height;
+    label.AutoSize = false;
+}
+
+QFrame* panelOf(const PropertyPanels& panels, ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::RotatedText:
+        return panels.Rotatepanel;
+    case ObjectKind::Image:
+        return panels.Graphicspanel;
+    case ObjectKind::Line:
+        return panels.Linepanel;
+    case ObjectKind::Square:
+    case ObjectKind::Circle:
+        return panels.Shapepanel;
+    default:
+        return panels.Textpanel;
+    }
+}
+
+bool setUp(ObjectKind kind, const ObjectParts& parts) {
+    switch (kind) {
+    case ObjectKind::Text: {
+        LabelPart& label = *parts.label;
+        setFont(label);
+        label.Top = 100;
+        label.Left = 300;
+        label.Alignment = 0;
+        label.BackStyle = 0;
+        label.AutoSize = true;
+        label.Caption = placeholder;
+        LabelAutoSize::fit(label);
+        return true;
+    }
+    case ObjectKind::RotatedText: {
+        RotatedPart& rotated = *parts.rotated;
+        rotated.FontName = QStringLiteral("Arial");
+        rotated.FontSize = 12;
+        rotated.FontBold = false;
+        rotated.FontUnderline = false;
+        rotated.FontItalic = false;
+        rotated.Left = 300;
+        rotated.Top = 100;
+        rotated.Angle = 270;
+        rotated.BackStyle = 0;
+        rotated.Caption = placeholder;
+        // Turned downwards: as wide as one line is high, as high as the text is wide.
+        const QSizeF text = RotatedTextControl::textSize(rotated);
+        rotated.Width = static_cast<float>(text.height());
+        rotated.Height = static_cast<float>(text.width());
+        return true;
+    }
+    case ObjectKind::Line:
+        makeCarrier(*parts.label, QRectF(200, 100, 1080, 200));
+        *parts.line = LinePart{};
+        parts.line->X1 = 200;
+        parts.line->Y1 = 200;
+        parts.line->X2 = 1280;
+        parts.line->Y2 = 200;
+        parts.line->BorderWidth = 1;
+        parts.line->BorderStyle = 1;
+        return true;
+    case ObjectKind::Square:
+    case ObjectKind::Circle:
+        makeCarrier(*parts.label, QRectF(300, 100, 720, 720));
+        parts.shape->Left = 300;
+        parts.shape->Top = 100;
+        parts.shape->Width = 720;
+        parts.shape->Height = 720;
+        parts.shape->Shape = kind == ObjectKind::Square ? ShapePart::rectangle : ShapePart::oval;
+        parts.shape->BorderWidth = 1;
+        parts.shape->BorderStyle = 1;
+        parts.shape->FillStyle = 1;
+        return true;
+    case ObjectKind::Postnet:
+        setUpCode(*parts.label, 240);
+        return true;
+    case ObjectKind::Barcode:
+        setUpCode(*parts.label, 480);
+        return true;
+    case ObjectKind::Image:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+ObjectCreation::ObjectCreation(DesignDocument& document, AppState& state, Prompts& prompts,
+                               EditorSelection& selection, PropertyPanels& panels, QObject* parent)
+    : QObject(parent), document_(document), state_(state), prompts_(prompts),
+      selection_(selection), panels_(panels) {}
+
+QString ObjectCreation::imageFilter() {
+    return QStringLiteral("Images (*.bmp *.gif *.jpg *.jpeg *.png *.tif *.tiff *.svg)");
+}
+
+void ObjectCreation::create(ObjectKind kind) {
+    std::unique_ptr<BusyPointer> busy;
+    const std::optional<ElementRef> element =
+        document_.create(kind, [&](const ObjectParts& parts) {
+            if (kind != ObjectKind::Image)
+                return setUp(kind, parts);
+            parts.image->Left = 100;
+            parts.image->Top = 100;
+            parts.image->Width = 720;
+            parts.image->Height = 720;
+            const bool loaded = loadImage(*parts.image);
+            busy = std::make_unique<BusyPointer>();
+            return loaded;
+        });
+    if (!element) {
+        // A cancelled image choice leaves its index unused; a full index space says so.
+        if (document_.design().counterOf(kind) == std::numeric_limits<qint16>::max())
+            prompts_.message(QStringLiteral("This design holds as many objects of this kind "
+                                             "as it can number (32767).  No more can be "
+                                             "added until it is cleared."),
+                             state_.AppTitle, Prompts::Icon::Exclamation);
+        return;
+    }
+    selection_.hideHandles();
+    selection_.hideEndMarks();
+    selection_.select(*element);
+    if (kind != ObjectKind::RotatedText)
+        selection_.takeAspectRatio();
+    panels_.showOnly(panelOf(panels_, kind));
+    presetPanel(kind);
+    showSelection(kind);
+}
+
+bool ObjectCreation::loadImage(ImagePart& image) {
+    const QString path =
+        prompts_.openFileName(QStringLiteral("Open Image"), state_.AppPath, imageFilter());
+    if (path.isEmpty())
+        return false;
+    ImageControl control;
+    control.setPicture(path);
+    if (!control.hasImage())
+        return false;
+    const double resolution = control.resolution() > 0 ? control.resolution() : 400;
+    const double width = control.imageWidth() * 1440.0 / resolution;
+    const double height = control.imageHeight() * 1440.0 / resolution;
+    if (control.imageFlags() == ImageControl::rasterImage) {
+        image.Width = 720;
+        image.Height = static_cast<float>(width > 0 ? 720 * height / width : 720);
+    } else {
+        image.Width = static_cast<float>(width);
+        image.Height = static_cast<float>(height);
+    }
+    image.Picture = path;
+    image.Tag = path;
+    panels_.Picturefile->setText(path);
+    return true;
+}
+
+void ObjectCreation::presetPanel(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::Text:
+    case ObjectKind::Barcode:
+    case ObjectKind::Postnet:
+        panels_.applyTextKind(kind == ObjectKind::Barcode   ? QStringLiteral("barcode")
+                              : kind == ObjectKind::Postnet ? QStringLiteral("postnet")
+                                                            : QStringLiteral("text"));
+        if (kind == ObjectKind::Text) {
+            panels_.Importlist->clearSelection();
+            for (QCheckBox* box : panels_.Fontprop)
+                box->setChecked(false);
+            panels_.Rotatelist->setCurrentIndex(0);
+        } else {
+            panels_.Importlist->setCurrentRow(0);
+        }
+        panels_.Aligncheck[0]->setChecked(true);
+        panels_.Field0->clear();
+        panels_.Field0->setFocus();
+        break;
+    case ObjectKind::RotatedText:
+        for (QCheckBox* box : panels_.Fontprop2)
+            box->setChecked(false);
+        panels_.Aligncheck[0]->setChecked(true);
+        panels_.Rotatelist->setCurrentIndex(1);
+        panels_.Importlist3->clearSelection();
+        panels_.Field1->clear();
+        panels_.Field1->setFocus();
+        break;
+    case ObjectKind::Line:
+        panels_.Linewidthlist->setCurrentRow(0);
+        panels_.Linestylelist->setCurrentRow(0);
+        break;
+    case ObjectKind::Square:
+    case ObjectKind::Circle:
+        panels_.Fillstylelist->setCurrentRow(1);
+        panels_.Borderstylelist->setCurrentRow(0);
+        panels_.Thicknesslist->setCurrentRow(0);
+        break;
+    case ObjectKind::Image:
+        break;
+    }
+}
+
+void ObjectCreation::showSelection(ObjectKind kind) {
+    if (kind == ObjectKind::Line) {
+        selection_.placeEndMarks();
+        selection_.showEndMarks();
+        document_.markChanged();
+        return;
+    }
+    selection_.syncSelection();
+    selection_.showHandles();
+}

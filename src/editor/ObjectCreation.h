@@ -1,0 +1,39 @@
+// The eight creation commands of the Objects menu and the tool bar: each makes one object of its
+// kind with its defaults at its fixed spot near the label's top left corner, selects it, shows
+// its panel and leaves it ready to drag or to type into. One undoable step each.
+#pragma once
+
+#include "document/Design.h"
+
+#include <QObject>
+
+class Canvas;
+class DesignDocument;
+class EditorSelection;
+class Prompts;
+class PropertyPanels;
+struct AppState;
+
+class ObjectCreation : public QObject {
+    Q_OBJECT
+public:
+    ObjectCreation(DesignDocument& document, AppState& state, Prompts& prompts,
+                   EditorSelection& selection, PropertyPanels& panels, QObject* parent);
+
+    void create(ObjectKind kind);
+
+    static QString imageFilter();
+
+private:
+    // The image load: asks for a file, loads it and sizes the object by the picture; false
+    // when no picture was loaded.
+    bool loadImage(ImagePart& image);
+    void presetPanel(ObjectKind kind);
+    void showSelection(ObjectKind kind);
+
+    DesignDocument& document_;
+    AppState& state_;
+    Prompts& prompts_;
+    EditorSelection& selection_;
+    PropertyPanels& panels_;
+};

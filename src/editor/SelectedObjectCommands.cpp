@@ -1,0 +1,288 @@
+// Keyboard, removal, lock, snap, undo and redo on the selected object.
+#include "editor/SelectedObjectCommands.h"
+
+#include "base/AppState.h"
+#include "base/Prompts.h"
+#include "document/DesignDocument.h"
+#include "editor/EditorSelection.h"
+#include "editor/PlacementRules.h"
+#include "editor/PropertyPanels.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int smallStep = 12;
+
+// The text of a focused text entry, or none when the focus is elsewhere.
+std::optional<QString> textEntryText(const QWidget* widget) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return line->text();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+        return plain->toPlainText();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(widget))
+        return rich->toPlainText();
+    return std::nullopt;
+}
+
+bool isWithin(const QObject* object, const QWidget& ancestor) {
+    for (; object; object = object->parent())
+        if (object == &ancestor)
+            return true;
+    return false;
+}
+
+void setLineEnds(LinePart& line, const QLineF& ends) {
+    line.X1 = static_cast<float>(ends.x1());
+    line.Y1 = static_cast<float>(ends.y1());
+    line.X2 = static_cast<float>(ends.x2());
+    line.Y2 = static_cast<float>(ends.y2());
+}
+
+void fitCarrier(const ObjectParts& parts) {
+    const QRectF carrier = PlacementRules::carrierAroundLine(
+        QRectF(parts.label->Left, parts.label->Top, parts.label->Width, parts.label->Height),
+        QLineF(parts.line->X1, parts.line->Y1, parts.line->X2, parts.line->Y2));
+    parts.label->Left = static_cast<float>(carrier.left());
+    parts.label->Top = static_cast<float>(carrier.top());
+    parts.label->Width = static_cast<float>(carrier.width());
+    parts.label->Height = static_cast<float>(carrier.height());
+}
+
+} // namespace
+
+SelectedObjectCommands::SelectedObjectCommands(const Context& context)
+    : QObject(&context.editor), c_(context) {
+    qApp->installEventFilter(this);
+    connect(&c_.document, &DesignDocument::changed, this,
+            [this](ElementRef element) { touched_ = element; });
+}
+
+bool SelectedObjectCommands::eventFilter(QObject* watched, QEvent* event) {
+    // The editor sees every key before its controls do; a key held down acts once, at its
+    // release, and each release is seen once although it travels up the parents.
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
+        watched == QApplication::focusWidget() && isWithin(watched, c_.editor) && keysEnabled_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat())
+            keyReleased(*key);
+    }
+    return false;
+}
+
+void SelectedObjectCommands::keyReleased(const QKeyEvent& key) {
+    const QWidget* focus = QApplication::focusWidget();
+    const std::optional<QString> text = textEntryText(focus);
+    if (key.key() == Qt::Key_Delete && (!text || text->isEmpty())) {
+        removeObject();
+        return;
+    }
+    if (text && focus->property("Tag").toString() == u"input")
+        return; // typing in a panel's text entry never moves objects
+    if (!c_.selection.selectedObject() ||
+        !c_.document.design().contains(*c_.selection.selectedObject()))
+        return;
+    const bool modified = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                             Qt::AltModifier);
+    const int step = modified ? c_.state.GridSize : smallStep;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        nudge(key.key(), step);
+        showSelectionAgain(true);
+        break;
+    default:
+        // Any other key shows the markers again; only a line's are left unmarked by it.
+        showSelectionAgain(false);
+        break;
+    }
+}
+
+void SelectedObjectCommands::nudge(int key, int step) {
+    const ElementRef element = *c_.selection.selectedObject();
+    const int direction = key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 1;
+    const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
+    const auto moved = [&](float value) {
+        return static_cast<float>(PlacementRules::nudge(value, direction, step).value_or(value));
+    };
+    c_.document.nudge(element, [&](const ObjectParts& parts) {
+        if (parts.line) {
+            // Both ends alike; the carrier label is fitted around the line again.
+            float& first = across ? parts.line->X1 : parts.line->Y1;
+            float& second = across ? parts.line->X2 : parts.line->Y2;
+            first = moved(first);
+            second = moved(second);
+            fitCarrier(parts);
+            return;
+        }
+        auto place = [&](float& left, float& top) {
+            if (across)
+                left = moved(left);
+            else
+                top = moved(top);
+        };
+        if (parts.image)
+            place(parts.image->Left, parts.image->Top);
+        else if (parts.rotated)
+            place(parts.rotated->Left, parts.rotated->Top);
+        else if (parts.label) {
+            place(parts.label->Left, parts.label->Top);
+            // A square's or circle's figure keeps to its carrier label's place.
+            if (parts.shape) {
+                parts.shape->Left = parts.label->Left;
+                parts.shape->Top = parts.label->Top;
+            }
+        }
+    });
+}
+
+// After a key, a snap or an undo: the markers around the object where it now is. Handles mark
+// the design changed; end marks only when the line was changed.
+void SelectedObjectCommands::showSelectionAgain(bool lineChanged) {
+    const std::optional<ElementRef> element = c_.selection.selectedObject();
+    if (!element)
+        return;
+    if (element->collection == Collection::Textbox &&
+        c_.document.design().Linebox.contains(element->index)) {
+        c_.selection.placeEndMarks();
+        c_.selection.showEndMarks();
+        if (lineChanged)
+            c_.document.markChanged();
+        return;
+    }
+    c_.selection.syncSelection();
+    c_.selection.showHandles();
+}
+
+QString SelectedObjectCommands::removalQuestion(ElementRef element) const {
+    const QString start = QStringLiteral("Are you sure you want to delete this ");
+    if (element.collection == Collection::Graphicsbox)
+        return start + QStringLiteral("graphics object (") + c_.panels.Picturefile->text() +
+               QStringLiteral(")?");
+    const Design& design = c_.document.design();
+    const QString tag = element.collection == Collection::Rotextbox
+                            ? design.Rotextbox.at(element.index)->Tag
+                            : design.Textbox.at(element.index)->Tag;
+    if (tag == u"text") {
+        const QString typed = c_.panels.Field0->toPlainText();
+        return start + QStringLiteral("text object (") +
+               (typed.isEmpty() ? QStringLiteral("empty") : typed) + QStringLiteral(")?");
+    }
+    const std::pair<const char*, const char*> kinds[] = {
+        {"barcode", "bar code object?"}, {"postnet", "Postnet object?"},
+        {"circle", "Circle/Oval object?"}, {"square", "Square/Rectangle object?"},
+        {"line", "Line object?"},         {"rotate", "Rotatable Text object?"}};
+    for (const auto& [kind, question] : kinds)
+        if (tag == QLatin1String(kind))
+            return start + QLatin1String(question);
+    return {};
+}
+
+void SelectedObjectCommands::removeObject() {
+    const std::optional<ElementRef> element = c_.selection.selectedObject();
+    if (!element || !c_.document.design().contains(*element))
+        return;
+    const QString question = removalQuestion(*element);
+    const bool image = element->collection == Collection::Graphicsbox;
+    bool removed = false;
+    if (!question.isEmpty()) {
+        const bool ok = c_.prompts.message(question, c_.state.AppTitle, Prompts::Icon::Question,
+                                           Prompts::Buttons::OkCancel) == Prompts::Answer::Ok;
+        if (!ok && !image)
+            return;
+        if (ok) {
+            c_.document.remove(*element);
+            removed = true;
+        }
+    }
+    c_.selection.hideHandles();
+    c_.selection.hideEndMarks();
+    c_.panels.hideObjectPanels();
+    if (c_.panels.Editmenu)
+        c_.panels.Editmenu->setEnabled(false);
+    // A cancelled image stays the selection, without its handles and panel.
+    if (removed)
+        c_.selection.clear();
+}
+
+void SelectedObjectCommands::setLocked(bool checked) {
+    const std::optional<ElementRef> element = c_.selection.selectedObject();
+    if (!element || !c_.document.design().contains(*element)) {
+        c_.lockedCommand.setChecked(!checked);
+        return;
+    }
+    c_.document.setLocked(*element, checked);
+}
+
+void SelectedObjectCommands::snapToGrid() {
+    c_.keyboardSink.setFocus();
+    const std::optional<ElementRef> element = c_.selection.selectedObject();
+    if (!element || !c_.document.design().contains(*element))
+        return;
+    // Only the panel of the selected object's kind is visible, so the button pressed is that
+    // kind's; each kind snaps by its own rule.
+    const int grid = c_.state.GridSize;
+    const Design& design = c_.document.design();
+    const bool line = design.Linebox.contains(element->index) &&
+                      element->collection == Collection::Textbox;
+    const bool shape = design.Shapebox.contains(element->index) &&
+                       element->collection == Collection::Textbox;
+    if (line) {
+        const LinePart& part = *design.Linebox.at(element->index);
+        const std::optional<QLineF> snapped =
+            PlacementRules::snapLineEnds(QLineF(part.X1, part.Y1, part.X2, part.Y2), grid);
+        if (!snapped)
+            return;
+        c_.document.setProperties(*element, tr("Snap to Grid"), [&](const ObjectParts& parts) {
+            setLineEnds(*parts.line, *snapped);
+            fitCarrier(parts);
+        });
+        showSelectionAgain(true);
+        return;
+    }
+    const QRectF box = design.box(*element);
+    const std::optional<QRectF> snapped = shape ? PlacementRules::snapSizeAndCorner(box, grid)
+                                                : PlacementRules::snapCorner(box, grid);
+    if (!snapped)
+        return;
+    c_.document.setBox(*element, *snapped);
+    showSelectionAgain(true);
+}
+
+void SelectedObjectCommands::undo() {
+    travel(true);
+}
+
+void SelectedObjectCommands::redo() {
+    travel(false);
+}
+
+void SelectedObjectCommands::travel(bool back) {
+    touched_.reset();
+    QUndoStack& stack = c_.document.undoStack();
+    if (back ? !stack.canUndo() : !stack.canRedo())
+        return;
+    back ? stack.undo() : stack.redo();
+    c_.selection.hideHandles();
+    c_.selection.hideEndMarks();
+    if (!touched_ || !c_.document.design().contains(*touched_)) {
+        c_.panels.hideObjectPanels();
+        c_.selection.clear();
+        c_.document.markChanged();
+        return;
+    }
+    c_.selection.select(*touched_);
+    c_.selection.takeAspectRatio();
+    // Showing the panel must not write to the object: a new step would end the redo history.
+    c_.panels.showObjectPanel(c_.document, *touched_, c_.state, false);
+    showSelectionAgain(true);
+}

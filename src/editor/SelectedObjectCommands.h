@@ -1,0 +1,61 @@
+// What the user does to the selected object without dragging it: the arrow keys and Delete (on
+// the key's release, whatever control has the focus except the panels' text entries), Remove
+// Object with its question by kind, Locked, the Snap-to-Grid buttons, and Undo and Redo, which
+// bring the selection back to the object they touched.
+#pragma once
+
+#include "document/ElementRef.h"
+
+#include <QObject>
+#include <optional>
+
+class Canvas;
+class DesignDocument;
+class EditorSelection;
+class Prompts;
+class PropertyPanels;
+class QAction;
+class QKeyEvent;
+class QWidget;
+struct AppState;
+
+class SelectedObjectCommands : public QObject {
+    Q_OBJECT
+public:
+    struct Context {
+        QWidget& editor;
+        DesignDocument& document;
+        AppState& state;
+        Prompts& prompts;
+        EditorSelection& selection;
+        PropertyPanels& panels;
+        QAction& lockedCommand;
+        QWidget& keyboardSink;
+    };
+
+    explicit SelectedObjectCommands(const Context& context);
+
+    void removeObject();
+    // The Locked command was triggered and shows `checked` now.
+    void setLocked(bool checked);
+    void snapToGrid();
+    void undo();
+    void redo();
+    // Off while the design must not change: the keys then act on nothing.
+    void setKeysEnabled(bool enabled) { keysEnabled_ = enabled; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void keyReleased(const QKeyEvent& key);
+    void nudge(int key, int step);
+    void showSelectionAgain(bool lineChanged);
+    QString removalQuestion(ElementRef element) const;
+    // Undo or redo, then the selection on the object the step touched.
+    void travel(bool back);
+
+    Context c_;
+    std::optional<ElementRef> touched_;
+    bool keysEnabled_ = true;
+};
