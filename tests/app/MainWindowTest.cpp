@@ -50,7 +50,10 @@ TEST_F(MainWindowTest, StartsWithTheFormEditorInsideTheTitledMainWindow) {
     EXPECT_EQ(frame->widget(), editor);
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(window->menuBar()->actions().size(), 4);  // File, Formats, Tools, Help
+    QStringList menus;
+    for (const QAction* menu : window->menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Objects", "For&mats", "&Tools", "&Help"}));
 
     PropertyPanels* panels = editor->panels();
     EXPECT_TRUE(panels->Basepanel->isVisibleTo(editor));

@@ -1,0 +1,151 @@
+// Creating objects from the Objects menu: defaults, indexes, panels, markers, the image choice
+// and a full index space.
+#include "EditingFixture.h"
+
+#include "editor/ObjectCreation.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+class ObjectCreationTest : public EditingFixture {
+protected:
+    // A 600 x 300 pixel picture at 300 dots per inch.
+    QString writePicture() {
+        QImage picture(600, 300, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        picture.setDotsPerMeterX(qRound(300 / 0.0254));
+        picture.setDotsPerMeterY(qRound(300 / 0.0254));
+        const QString path = pictures.filePath("photo.png");
+        EXPECT_TRUE(picture.save(path));
+        return path;
+    }
+
+    QTemporaryDir pictures;
+};
+
+QString visiblePanel(const PropertyPanels* panels, const QWidget* editor) {
+    QStringList shown;
+    for (QFrame* panel : {panels->Textpanel, panels->Rotatepanel, panels->Graphicspanel,
+                          panels->Linepanel, panels->Shapepanel, panels->Basepanel})
+        if (panel->isVisibleTo(editor))
+            shown << panel->objectName();
+    return shown.join(",");
+}
+
+} // namespace
+
+TEST_F(ObjectCreationTest, EachCommandMakesItsKindWithItsDefaultsPanelAndMarkers) {
+    const QString picture = writePicture();
+    struct Row {
+        const char* command;
+        ElementRef element;
+        const char* tag;
+        QRectF box; // an empty size: the text decides it
+        const char* panel;
+        const char* markers; // "white", "red" or "ends"
+        const char* focus;
+    };
+    const Row rows[] = {
+        {"addobjectmenu", {Collection::Textbox, 1}, "text", {300, 100, 0, 0}, "Textpanel", "white", "Field(0)"},
+        {"mnuRotated", {Collection::Rotextbox, 1}, "rotate", {300, 100, 0, 0}, "Rotatepanel", "white", "Field(1)"},
+        {"addobjectmenu2", {Collection::Graphicsbox, 1}, nullptr, {100, 100, 720, 360}, "Graphicspanel", "red", ""},
+        {"mnuHorizontalline", {Collection::Textbox, 2}, "line", {200, 100, 1080, 200}, "Linepanel", "ends", ""},
+        {"mnuSquare", {Collection::Textbox, 3}, "square", {300, 100, 720, 720}, "Shapepanel", "red", ""},
+        {"mnuCircle", {Collection::Textbox, 4}, "circle", {300, 100, 720, 720}, "Shapepanel", "red", ""},
+        {"mnuPostNet", {Collection::Textbox, 5}, "postnet", {300, 100, 2880, 240}, "Textpanel", "white", "Field(0)"},
+        {"mnuBarcode", {Collection::Textbox, 6}, "barcode", {300, 100, 2880, 480}, "Textpanel", "white", "Field(0)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.command);
+        document().markUnchanged();
+        if (!row.tag)
+            prompts.answerFile(picture);
+        const ElementRef created = create(row.command);
+        EXPECT_EQ(created, row.element);
+        const QRectF made = box(created);
+        EXPECT_EQ(made.topLeft(), row.box.topLeft());
+        if (!row.box.size().isEmpty()) {
+            EXPECT_EQ(made.size(), row.box.size());
+        }
+        EXPECT_EQ(visiblePanel(panels, editor), row.panel);
+        EXPECT_TRUE(document().changesPending());
+        EXPECT_EQ(design().stackingOrder().back(), created) << "the newest lies in front";
+        EXPECT_FALSE(design().isLocked(created));
+        const QString markers = row.markers;
+        EXPECT_EQ(visible(selection->handle(0)), markers != "ends");
+        EXPECT_EQ(visible(selection->endMark(0)), markers == "ends");
+        if (markers != "ends") {
+            EXPECT_EQ(selection->handle(0)->colour(),
+                      markers == "red" ? QColor(255, 0, 0) : QColor(255, 255, 255));
+            EXPECT_EQ(selection->handle(0)->isEnabled(), markers == "red");
+            EXPECT_EQ(selection->handle(7)->pos(), pixel(made.topLeft() - QPointF(96, 96)));
+        }
+        if (*row.focus) {
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), row.focus);
+        }
+        if (row.tag && created.collection == Collection::Textbox) {
+            EXPECT_EQ(design().Textbox.at(created.index)->Tag, row.tag);
+        }
+    }
+    // The defaults that the panels will edit.
+    const LabelPart& text = *design().Textbox.at(1);
+    EXPECT_EQ(text.Caption, "Text Placeholder");
+    EXPECT_EQ(text.FontName, "Arial");
+    EXPECT_EQ(text.FontSize, 12);
+    EXPECT_TRUE(text.AutoSize);
+    const RotatedPart& rotated = *design().Rotextbox.at(1);
+    EXPECT_EQ(rotated.Angle, 270);
+    EXPECT_GT(rotated.Height, rotated.Width) << "turned downwards";
+    EXPECT_EQ(panels->Rotatelist->currentText(), "Down");
+    const LinePart& line = *design().Linebox.at(2);
+    EXPECT_EQ(QLineF(line.X1, line.Y1, line.X2, line.Y2), QLineF(200, 200, 1280, 200));
+    EXPECT_EQ(design().Shapebox.at(3)->Shape, ShapePart::rectangle);
+    EXPECT_EQ(design().Shapebox.at(4)->Shape, ShapePart::oval);
+    EXPECT_EQ(design().box({Collection::Shapebox, 4}), QRectF(300, 100, 720, 720));
+    EXPECT_EQ(design().Textbox.at(5)->LinkItem, "2");
+    EXPECT_EQ(design().Textbox.at(6)->BackColor, 0x00FFFF);
+    EXPECT_EQ(design().Graphicsbox.at(1)->Tag, picture);
+}
+
+TEST_F(ObjectCreationTest, ANewObjectTakesTheSelectionAtTheSameSpotInFront) {
+    const ElementRef first = create("mnuSquare");
+    const ElementRef second = create("mnuSquare");
+    EXPECT_EQ(second.index, first.index + 1);
+    EXPECT_EQ(box(first), box(second));
+    EXPECT_EQ(canvas->elementAt({400, 200}), second);
+    create("mnuHorizontalline");
+    EXPECT_FALSE(visible(selection->handle(0))) << "the square's handles went with it";
+    EXPECT_TRUE(visible(selection->endMark(1)));
+    EXPECT_EQ(selection->endMark(0)->geometry().topLeft(), pixel({152, 152}));
+}
+
+TEST_F(ObjectCreationTest, ACancelledImageLeavesAHoleAndTheDesignAsItWas) {
+    prompts.answerFile(""); // cancelled
+    find("addobjectmenu2")->trigger();
+    EXPECT_EQ(prompts.shown.back().kind, "open");
+    EXPECT_EQ(prompts.shown.back().filter, ObjectCreation::imageFilter());
+    EXPECT_TRUE(design().isEmpty());
+    EXPECT_FALSE(document().changesPending());
+    EXPECT_FALSE(document().undoStack().canUndo());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    prompts.answerFile(writePicture());
+    EXPECT_EQ(create("addobjectmenu2").index, 2);
+}
+
+TEST_F(ObjectCreationTest, AFullIndexSpaceSaysSoAndCreatesNothing) {
+    for (int i = 0; i < 32767; ++i)
+        document().create(ObjectKind::RotatedText);
+    document().remove({Collection::Rotextbox, 5});
+    prompts.shown.clear();
+    find("mnuRotated")->trigger();
+    EXPECT_EQ(design().RotatedCount, 32767);
+    EXPECT_FALSE(design().Rotextbox.contains(5)) << "no index is handed out twice";
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().contains("32767"));
+    EXPECT_EQ(create("addobjectmenu").index, 1) << "other spaces still have room";
+}

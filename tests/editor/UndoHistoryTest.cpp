@@ -1,0 +1,127 @@
+// Undo and redo of design edits from the Objects menu and the keyboard: fifty mixed edits made
+// with the mouse, the keys and the menus undo to the same form files step by step and redo
+// forward again.
+#include "EditingFixture.h"
+
+#include "document/FormFileWriter.h"
+
+#include <QBuffer>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+namespace {
+
+class UndoHistoryTest : public EditingFixture {
+protected:
+    QByteArray formFile() {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(FormFileWriter::write(buffer, design()));
+        return buffer.data();
+    }
+};
+
+} // namespace
+
+TEST_F(UndoHistoryTest, FiftyMixedEditsUndoAndRedoThroughTheSameFormFiles) {
+    state().GridSize = 360;
+    QRandomGenerator random(9);
+    const char* creations[] = {"addobjectmenu", "mnuSquare", "mnuHorizontalline", "mnuCircle",
+                               "mnuBarcode", "mnuRotated"};
+    QList<QByteArray> states{formFile()};
+    int edits = 0;
+    while (states.size() <= 50) {
+        const int index = document().undoStack().index();
+        switch (edits++ % 6) {
+        case 0:
+            create(creations[random.bounded(6)]);
+            break;
+        case 1: {
+            const QPointF from(330, 120);
+            drag(from, from + QPointF(random.bounded(40) * 15, random.bounded(40) * 15));
+            break;
+        }
+        case 2:
+            editor->keyboardSink()->setFocus();
+            key(random.bounded(2) ? Qt::Key_Right : Qt::Key_Down,
+                random.bounded(2) ? Qt::ShiftModifier : Qt::NoModifier);
+            break;
+        case 3:
+            for (QPushButton* snap : {panels->Snapbutton4, panels->Snapbutton2, panels->Snapbutton,
+                                      panels->Command3})
+                if (snap->isVisible())
+                    QTest::mouseClick(snap, Qt::LeftButton);
+            break;
+        case 4:
+            find("mnuLocked")->trigger();
+            break;
+        default:
+            prompts.answer(Prompts::Answer::Ok);
+            find("removeobject")->trigger();
+            break;
+        }
+        if (document().undoStack().index() != index)
+            states << formFile();
+        ASSERT_LT(edits, 500);
+    }
+    QAction* undo = find("mnuUndo");
+    QAction* redo = find("mnuRedo");
+    const int steps = states.size() - 1;
+    for (int i = steps - 1; i >= 0 && undo->isEnabled(); --i) {
+        undo->trigger();
+        ASSERT_EQ(formFile(), states[i]) << "undo back to step " << i;
+        if (selection->selectedObject()) {
+            EXPECT_TRUE(design().contains(*selection->selectedObject()));
+        }
+    }
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(document().changesPending()) << "undo marks the design changed";
+    for (int i = 1; i <= steps; ++i) {
+        ASSERT_TRUE(redo->isEnabled());
+        redo->trigger();
+        ASSERT_EQ(formFile(), states[i]) << "redo forward to step " << i;
+    }
+    EXPECT_FALSE(redo->isEnabled());
+}
+
+TEST_F(UndoHistoryTest, TheMenuNamesTheStepAndUndoSelectsWhatItTouched) {
+    QAction* undo = find("mnuUndo");
+    QAction* redo = find("mnuRedo");
+    EXPECT_FALSE(undo->isEnabled());
+    const ElementRef square = create("mnuSquare");
+    EXPECT_EQ(undo->text(), "&Undo Create");
+    drag({330, 120}, {930, 720});
+    EXPECT_EQ(undo->text(), "&Undo Move");
+    click({5000, 5000});
+    EXPECT_EQ(selection->selectedObject(), std::nullopt);
+
+    // Ctrl+Z on the canvas takes the drag back and selects the square again.
+    canvas->setFocus();
+    QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box(square).topLeft(), QPointF(300, 100));
+    EXPECT_EQ(selection->selectedObject(), square);
+    EXPECT_TRUE(visible(selection->handle(0)));
+    EXPECT_EQ(redo->text(), "&Redo Move");
+    QTest::keyClick(canvas, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_NE(box(square).topLeft(), QPointF(300, 100));
+    QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(box(square).topLeft(), QPointF(300, 100));
+
+    // In a text entry Ctrl+Z undoes the typing, not the design.
+    create("addobjectmenu");
+    QTest::keyClicks(panels->Field0, "abc");
+    const int index = document().undoStack().index();
+    QTest::keyClick(panels->Field0, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(document().undoStack().index(), index);
+    EXPECT_NE(panels->Field0->toPlainText(), "abc");
+}
+
+TEST_F(UndoHistoryTest, NewAndOpenStartANewHistory) {
+    create("mnuSquare");
+    prompts.answer(Prompts::Answer::Ok);
+    find("filenew")->trigger();
+    EXPECT_FALSE(find("mnuUndo")->isEnabled());
+    EXPECT_EQ(find("mnuUndo")->text(), "&Undo");
+}
