@@ -7,6 +7,7 @@
 #include "base/Prompts.h"
 #include "editor/ChildWindow.h"
 #include "editor/FormEditor.h"
+#include "mergeeditor/MergeEditorWindow.h"
 #include "printcontrol/PrintControlWindow.h"
 
 #include <QApplication>
@@ -35,12 +36,14 @@ MainWindow::MainWindow(Prompts& prompts, const AppState& state,
     connect(formEditor_, &FormEditor::onlineHelpRequested, this, &MainWindow::showHelp);
     connect(formEditor_, &FormEditor::techSupportRequested, this, &MainWindow::showTechSupport);
     connect(formEditor_, &FormEditor::printRequested, this, &MainWindow::showPrintControl);
+    connect(formEditor_, &FormEditor::mergeEditorRequested, this, &MainWindow::showMergeEditor);
     connect(formEditor_, &FormEditor::standardFormatChosen, this,
             [this] { closeChild(QStringLiteral("Formats")); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::childActivated);
     // The Form Editor ends with the program: no close, minimise or maximise buttons.
-    QMdiSubWindow* editorFrame = showChild(
-        formEditor_, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    QMdiSubWindow* editorFrame =
+        showChild(formEditor_,
+                  Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     editorFrame->move(0, 0);
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
@@ -78,6 +81,8 @@ void MainWindow::childActivated(QMdiSubWindow* window) {
         formEditor_->activate();
     if (auto* printing = qobject_cast<PrintControlWindow*>(child))
         printing->activate();
+    if (auto* merge = qobject_cast<MergeEditorWindow*>(child))
+        merge->activate();
 }
 
 MainWindow::~MainWindow() {
@@ -91,7 +96,7 @@ MainWindow::~MainWindow() {
 void MainWindow::showMenusOf(const ChildWindow* child) {
     const QList<QMenu*> menus = child->menus();
     if (menus.isEmpty())
-        return;  // a window without menus leaves the menu bar as it was
+        return; // a window without menus leaves the menu bar as it was
     menuBar()->clear();
     for (QMenu* menu : menus)
         menuBar()->addMenu(menu);
@@ -143,6 +148,22 @@ void MainWindow::showPrintControl() {
     frame->move(
         mdiArea_->viewport()->mapFromGlobal(QPoint((width - frame->width()) / 2, int(dpi))));
     printing->activate();
+}
+
+void MainWindow::showMergeEditor() {
+    auto* merge = findChild<MergeEditorWindow*>();
+    const bool opening = !merge;
+    if (opening) {
+        merge = new MergeEditorWindow(prompts_, state_);
+        connect(merge, &MergeEditorWindow::onlineHelpRequested, this, &MainWindow::showHelp);
+    }
+    // Fixed in size, so it can be closed and minimised but not maximised.
+    QMdiSubWindow* frame =
+        showChild(merge, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                             Qt::MSWindowsFixedSizeDialogHint);
+    if (opening)
+        frame->move(0, 0);
 }
 
 void MainWindow::closeChild(const QString& name) {
