@@ -327,10 +327,9 @@ void MergeEditorWindow::saveAs() {
     saveFile(path);
 }
 
-bool MergeEditorWindow::acceptUnreadableCells() {
+bool MergeEditorWindow::acceptUnreadableCells(const QList<QStringList>& grid) {
     QStringList cells;
     qsizetype unreadable = 0;
-    const QList<QStringList> grid = rows();
     for (qsizetype row = 0; row < grid.size(); ++row)
         for (qsizetype column = 0; column < fieldCount; ++column)
             if (!MergeFileWriter::readsBack(grid[row][column]) &&
@@ -349,13 +348,14 @@ bool MergeEditorWindow::acceptUnreadableCells() {
 }
 
 bool MergeEditorWindow::saveFile(const QString& path) {
-    if (!acceptUnreadableCells())
+    const QList<QStringList> grid = rows();
+    if (!acceptUnreadableCells(grid))
         return false;
     QString error;
     bool saved = false;
     {
         const BusyPointer busy;
-        saved = MergeFileWriter::save(path, rows(), &error);
+        saved = MergeFileWriter::save(path, grid, &error);
     }
     if (!saved) {
         prompts_.message(QStringLiteral("The file %1 cannot be saved: %2.")

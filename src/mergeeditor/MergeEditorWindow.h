@@ -68,7 +68,7 @@ private:
     void copyEntryToCell();
     void fillGrid(const QList<QStringList>& rows, int emptyRowsAfter);
     // Asks before writing cells that would not read back whole; false to stop.
-    bool acceptUnreadableCells();
+    bool acceptUnreadableCells(const QList<QStringList>& grid);
     std::unique_ptr<PrinterSurface> printerSurface();
 
     Prompts& prompts_;

@@ -1,6 +1,7 @@
 // The Merge File Editor through the designer's real windows, real key events and real files.
 #include "mergeeditor/MergeEditorWindow.h"
 #include "DesignerFixture.h"
+#include "app/HelpWindow.h"
 #include "app/MenuShortcutPriority.h"
 #include "merge/MergeFields.h"
 #include "merge/MergeRecordReader.h"
@@ -135,8 +136,10 @@ TEST_F(MergeEditorWindowTest, OpensFromTheFileMenuAtTheTopLeftWithItsControlsAnd
     EXPECT_EQ(merge->findChild<QPushButton*>("Closebutton")->text(), "&Close");
     EXPECT_EQ(grid()->rowCount(), 23);
     ASSERT_EQ(grid()->columnCount(), fields);
-    for (int c = 0; c < fields; ++c)
+    for (int c = 0; c < fields; ++c) {
         EXPECT_EQ(grid()->horizontalHeaderItem(c)->text(), QStringLiteral("Field %1").arg(c + 1));
+        EXPECT_EQ(grid()->columnWidth(c), 192) << "2880 twips";
+    }
     EXPECT_FALSE(grid()->verticalHeader()->isVisible()) << "no fixed column";
     const QRect gridRect = grid()->geometry();
     const QRect closeRect = merge->findChild<QPushButton*>("Closebutton")->geometry();
@@ -166,6 +169,23 @@ TEST_F(MergeEditorWindowTest, OpensFromTheFileMenuAtTheTopLeftWithItsControlsAnd
     EXPECT_EQ(texts(own[1]),
               (QStringList{"&Undo Ctrl+Z", "-", "Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V"}));
     EXPECT_EQ(texts(own[2]), QStringList{"On-line &Help "});
+}
+
+TEST_F(MergeEditorWindowTest, OpeningItAgainBringsTheSameWindowToTheFrontAndF1ShowsItsHelp) {
+    writeProgramFile("pressfolio.html",
+                     "<html><body><h2 id='Editorform'>Merge File Editor</h2></body></html>");
+    open();
+    type("Jo");
+    window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
+    find("mnuMergeEditor")->trigger();
+    EXPECT_EQ(window->findChildren<MergeEditorWindow*>().size(), 1);
+    EXPECT_EQ(window->mdiArea()->activeSubWindow()->widget(), merge);
+    EXPECT_EQ(cell(0, 0), "Jo");
+
+    command("mnuEditorHelp")->trigger();
+    EXPECT_TRUE(window->helpWindow()->isVisible());
+    EXPECT_EQ(window->helpWindow()->currentTopic(), "Editorform");
+    window->helpWindow()->close();
 }
 
 TEST_F(MergeEditorWindowTest, TypingFillsTheCurrentCellEnterMovesOnAndCtrlEnterBreaksTheLine) {
@@ -271,7 +291,7 @@ TEST_F(MergeEditorWindowTest, ANameWithoutAnyDotGetsTxt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen.toStdString());
-        EXPECT_TRUE(saveAs(c.chosen) || QFile::exists(c.written));
+        saveAs(c.chosen);
         EXPECT_TRUE(QFile::exists(c.written));
     }
     EXPECT_FALSE(QFile::exists(path("lists.2024/plain.txt")));
