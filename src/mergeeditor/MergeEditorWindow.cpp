@@ -81,6 +81,7 @@ MergeEditorWindow::MergeEditorWindow(Prompts& prompts, const AppState& state, QW
     setFixedSize(px(windowWidth), px(windowHeight));
     buildControls();
     buildMenus();
+    goToCell(0, 0);
 }
 
 MergeEditorWindow::~MergeEditorWindow() = default;
@@ -221,7 +222,7 @@ void MergeEditorWindow::goToCell(int row, int column) {
         Thegrid->setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
     const QTableWidgetItem* item = Thegrid->item(row, column);
     const QString text = item ? item->text() : QString();
-    // Loading a cell's text into the edit box is a change like any other, as it always was.
+    // Loading a cell's text into the edit box counts as a change, like typing it.
     if (cellTextOf(*Entry) != text)
         Entry->setPlainText(text);
 }
