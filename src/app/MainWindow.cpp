@@ -7,6 +7,7 @@
 #include "base/Prompts.h"
 #include "editor/ChildWindow.h"
 #include "editor/FormEditor.h"
+#include "mergeeditor/MergeEditorWindow.h"
 #include "printcontrol/PrintControlWindow.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ MainWindow::MainWindow(Prompts& prompts, const AppState& state,
     connect(formEditor_, &FormEditor::onlineHelpRequested, this, &MainWindow::showHelp);
     connect(formEditor_, &FormEditor::techSupportRequested, this, &MainWindow::showTechSupport);
     connect(formEditor_, &FormEditor::printRequested, this, &MainWindow::showPrintControl);
+    connect(formEditor_, &FormEditor::mergeEditorRequested, this, &MainWindow::showMergeEditor);
     connect(formEditor_, &FormEditor::standardFormatChosen, this,
             [this] { closeChild(QStringLiteral("Formats")); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::childActivated);
@@ -78,6 +80,8 @@ void MainWindow::childActivated(QMdiSubWindow* window) {
         formEditor_->activate();
     if (auto* printing = qobject_cast<PrintControlWindow*>(child))
         printing->activate();
+    if (auto* merge = qobject_cast<MergeEditorWindow*>(child))
+        merge->activate();
 }
 
 MainWindow::~MainWindow() {
@@ -145,6 +149,22 @@ void MainWindow::showPrintControl() {
     frame->move(
         mdiArea_->viewport()->mapFromGlobal(QPoint((width - frame->width()) / 2, int(dpi))));
     printing->activate();
+}
+
+void MainWindow::showMergeEditor() {
+    auto* merge = findChild<MergeEditorWindow*>();
+    const bool opening = !merge;
+    if (opening) {
+        merge = new MergeEditorWindow(prompts_, state_);
+        connect(merge, &MergeEditorWindow::onlineHelpRequested, this, &MainWindow::showHelp);
+    }
+    // Fixed in size, so it can be closed and minimised but not maximised.
+    QMdiSubWindow* frame =
+        showChild(merge, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                             Qt::MSWindowsFixedSizeDialogHint);
+    if (opening)
+        frame->move(0, 0);
 }
 
 void MainWindow::closeChild(const QString& name) {

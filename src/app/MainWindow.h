@@ -45,6 +45,7 @@ private:
     void showMenusOf(const ChildWindow* child);
     void showTechSupport();
     void showPrintControl();
+    void showMergeEditor();
     void closeChild(const QString& name);
 
     Prompts& prompts_;

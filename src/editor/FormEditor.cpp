@@ -357,7 +357,6 @@ void FormEditor::buildFileMenu() {
     menu->addSeparator();
     QAction* merge = addCommand(menu, "mnuMergeEditor", "&Merge File Editor");
     connect(merge, &QAction::triggered, this, &FormEditor::mergeEditorRequested);
-    merge->setEnabled(false);
     menu->addSeparator();
     connect(addCommand(menu, "mnuExit", "E&xit"), &QAction::triggered, this,
             &FormEditor::exitRequested);

@@ -1,0 +1,423 @@
+// The Merge File Editor.
+#include "mergeeditor/MergeEditorWindow.h"
+
+#include "base/AppState.h"
+#include "base/BusyPointer.h"
+#include "base/Prompts.h"
+#include "merge/MergeFileReader.h"
+#include "merge/MergeFileWriter.h"
+#include "mergeeditor/RecordListPrinter.h"
+#include "print/PdfSurface.h"
+#include "print/QtPrinterSurface.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+
+namespace {
+
+const QString fileFilter = QStringLiteral("Text Files (*.txt)");
+
+// The window and its controls, in twips.
+constexpr double windowWidth = 11235;
+constexpr double windowHeight = 5640;
+constexpr double edgeRoom = 180;
+constexpr double columnWidth = 2880;
+constexpr double gridTop = 1560;
+constexpr double gridHeight = 3480;
+constexpr double closeWidth = 1215;
+
+constexpr int startRows = 23;
+constexpr int newRows = 11;
+constexpr int rowsAfterOpenedFile = 5;
+// While the user types, at least this many rows follow the current one.
+constexpr int rowsKeptAfterCurrent = 4;
+// How many cells that will not read back the warning names before it counts the rest.
+constexpr qsizetype namedUnreadableCells = 10;
+
+double twipsPerPixel() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return 1440.0 / (screen ? screen->logicalDotsPerInchY() : 96.0);
+}
+
+int px(double twips) {
+    return qRound(twips / twipsPerPixel());
+}
+
+QRect twipsRect(double left, double top, double width, double height) {
+    return {px(left), px(top), px(width), px(height)};
+}
+
+// The edit box holds a cell's line breaks as paragraphs.
+QString cellTextOf(const QPlainTextEdit& entry) {
+    QString text = entry.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    return text;
+}
+
+bool isEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+MergeEditorWindow::MergeEditorWindow(Prompts& prompts, const AppState& state, QWidget* parent)
+    : ChildWindow(parent), prompts_(prompts), state_(state) {
+    setObjectName(QStringLiteral("Editorform"));
+    setWindowTitle(QStringLiteral("Merge File Editor"));
+    setFixedSize(px(windowWidth), px(windowHeight));
+    buildControls();
+    buildMenus();
+    goToCell(0, 0);
+}
+
+MergeEditorWindow::~MergeEditorWindow() = default;
+
+void MergeEditorWindow::buildControls() {
+    const double gridWidth = windowWidth - 2 * edgeRoom;
+    const double closeLeft = edgeRoom + gridWidth - edgeRoom * 2 - closeWidth;
+
+    Label1 = new QLabel(QStringLiteral("Edit Box (Press Enter + CTRL for hard return)"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twipsRect(edgeRoom, 120, 6000, 255));
+
+    Entry = new QPlainTextEdit(this);
+    Entry->setObjectName(QStringLiteral("Entry"));
+    Entry->setGeometry(twipsRect(edgeRoom, 420, closeLeft - 240 - edgeRoom, 1000));
+    Entry->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Entry->setTabChangesFocus(true);
+    Entry->installEventFilter(this);
+    connect(Entry, &QPlainTextEdit::textChanged, this, &MergeEditorWindow::copyEntryToCell);
+
+    Closebutton = new QPushButton(QStringLiteral("&Close"), this);
+    Closebutton->setObjectName(QStringLiteral("Closebutton"));
+    Closebutton->setGeometry(twipsRect(closeLeft, 420, closeWidth, 400));
+    connect(Closebutton, &QPushButton::clicked, this, &MergeEditorWindow::closeWindow);
+
+    Thegrid = new QTableWidget(startRows, fieldCount, this);
+    Thegrid->setObjectName(QStringLiteral("Thegrid"));
+    Thegrid->setGeometry(twipsRect(edgeRoom, gridTop, gridWidth, gridHeight));
+    QStringList headers;
+    for (int column = 0; column < fieldCount; ++column) {
+        headers << QStringLiteral("Field %1").arg(column + 1);
+        Thegrid->setColumnWidth(column, px(columnWidth));
+    }
+    Thegrid->setHorizontalHeaderLabels(headers);
+    // The header row is fixed and the grid has no fixed column; clicking the header does nothing.
+    Thegrid->horizontalHeader()->setSectionsClickable(false);
+    Thegrid->verticalHeader()->hide();
+    Thegrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Thegrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Cells are edited through the edit box only.
+    Thegrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Thegrid->setTabKeyNavigation(false);
+    // The edit box always shows the current cell, however the grid's current cell moved.
+    connect(Thegrid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (row >= 0 && column >= 0)
+            goToCell(row, column);
+    });
+    connect(Thegrid, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        goToCell(row, column);
+        Entry->setFocus();
+    });
+
+    Label2 = new QLabel(
+        QStringLiteral("To increase the number of rows, click on the scrollbar down-arrow."), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(twipsRect(edgeRoom, gridTop + gridHeight + 60, gridWidth, 255));
+}
+
+void MergeEditorWindow::buildMenus() {
+    const auto command = [this](QMenu* menu, const char* name, const QString& caption,
+                                const QKeySequence& shortcut = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        if (!shortcut.isEmpty()) {
+            action->setShortcut(shortcut);
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(action);
+        }
+        return action;
+    };
+    auto* file = new QMenu(QStringLiteral("&File"), this);
+    file->setObjectName(QStringLiteral("mnuEditorFile"));
+    connect(command(file, "mnuEditorNew", QStringLiteral("&New"), QKeySequence("Ctrl+N")),
+            &QAction::triggered, this, &MergeEditorWindow::newGrid);
+    connect(command(file, "mnuEditorOpen", QStringLiteral("&Open"), QKeySequence("Ctrl+O")),
+            &QAction::triggered, this, &MergeEditorWindow::open);
+    connect(command(file, "mnuEditorSaveAs", QStringLiteral("Save &As"), QKeySequence("Ctrl+A")),
+            &QAction::triggered, this, &MergeEditorWindow::saveAs);
+    file->addSeparator();
+    connect(command(file, "mnuEditorPrint", QStringLiteral("&Print"), QKeySequence("Ctrl+P")),
+            &QAction::triggered, this, &MergeEditorWindow::print);
+    file->addSeparator();
+    connect(command(file, "mnuEditorExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+            &MergeEditorWindow::closeWindow);
+
+    auto* edit = new QMenu(QStringLiteral("&Edit"), this);
+    edit->setObjectName(QStringLiteral("mnuEditorEdit"));
+    undoCommand_ = command(edit, "mnuEditorUndo", QStringLiteral("&Undo"), QKeySequence("Ctrl+Z"));
+    edit->addSeparator();
+    cutCommand_ = command(edit, "mnuEditorCut", QStringLiteral("Cu&t"), QKeySequence("Ctrl+X"));
+    copyCommand_ = command(edit, "mnuEditorCopy", QStringLiteral("&Copy"), QKeySequence("Ctrl+C"));
+    pasteCommand_ =
+        command(edit, "mnuEditorPaste", QStringLiteral("&Paste"), QKeySequence("Ctrl+V"));
+    connect(undoCommand_, &QAction::triggered, Entry, &QPlainTextEdit::undo);
+    connect(cutCommand_, &QAction::triggered, Entry, &QPlainTextEdit::cut);
+    connect(copyCommand_, &QAction::triggered, Entry, &QPlainTextEdit::copy);
+    connect(pasteCommand_, &QAction::triggered, Entry, &QPlainTextEdit::paste);
+    connect(edit, &QMenu::aboutToShow, this, &MergeEditorWindow::updateEditMenu);
+
+    auto* help = new QMenu(QStringLiteral("&Help"), this);
+    help->setObjectName(QStringLiteral("mnuEditorHelpMenu"));
+    connect(command(help, "mnuEditorHelp", QStringLiteral("On-line &Help")), &QAction::triggered,
+            this, &MergeEditorWindow::onlineHelpRequested);
+    menus_ = {file, edit, help};
+}
+
+void MergeEditorWindow::updateEditMenu() {
+    // The edit box is the window's only text box; the commands act on it while it has the focus.
+    const bool focused = focusWidget() == Entry;
+    const bool selected = focused && Entry->textCursor().hasSelection();
+    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+    undoCommand_->setEnabled(focused && Entry->document()->isUndoAvailable());
+    cutCommand_->setEnabled(selected);
+    copyCommand_->setEnabled(selected);
+    pasteCommand_->setEnabled(focused && clipboard && clipboard->hasText());
+}
+
+void MergeEditorWindow::activate() {
+    goToCell(0, 0);
+    Entry->setFocus();
+}
+
+QList<QStringList> MergeEditorWindow::rows() const {
+    QList<QStringList> rows;
+    rows.reserve(Thegrid->rowCount());
+    for (int row = 0; row < Thegrid->rowCount(); ++row) {
+        QStringList cells(fieldCount);
+        for (int column = 0; column < fieldCount; ++column)
+            if (const QTableWidgetItem* item = Thegrid->item(row, column))
+                cells[column] = item->text();
+        rows << std::move(cells);
+    }
+    return rows;
+}
+
+void MergeEditorWindow::goToCell(int row, int column) {
+    if (Thegrid->currentRow() != row || Thegrid->currentColumn() != column)
+        Thegrid->setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
+    const QTableWidgetItem* item = Thegrid->item(row, column);
+    const QString text = item ? item->text() : QString();
+    // Loading a cell's text into the edit box counts as a change, like typing it.
+    if (cellTextOf(*Entry) != text)
+        Entry->setPlainText(text);
+}
+
+void MergeEditorWindow::goToNextCell() {
+    int row = Thegrid->currentRow();
+    int column = Thegrid->currentColumn() + 1;
+    if (column == fieldCount) {
+        column = 0;
+        ++row;
+    }
+    // Enter at the end of the last row goes on into a new row.
+    if (row == Thegrid->rowCount())
+        Thegrid->insertRow(row);
+    goToCell(row, column);
+}
+
+void MergeEditorWindow::keepRowsAfterCurrent() {
+    if (Thegrid->rowCount() < Thegrid->currentRow() + 1 + rowsKeptAfterCurrent)
+        Thegrid->insertRow(Thegrid->rowCount());
+}
+
+void MergeEditorWindow::copyEntryToCell() {
+    GridChanged = 1;
+    const int row = Thegrid->currentRow();
+    const int column = Thegrid->currentColumn();
+    if (row < 0 || column < 0)
+        return;
+    const QString text = cellTextOf(*Entry);
+    if (QTableWidgetItem* item = Thegrid->item(row, column))
+        item->setText(text);
+    else
+        Thegrid->setItem(row, column, new QTableWidgetItem(text));
+}
+
+bool MergeEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Entry || event->type() != QEvent::KeyPress)
+        return ChildWindow::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (isEnter(*key)) {
+        if (key->modifiers() & Qt::ControlModifier)
+            Entry->insertPlainText(QStringLiteral("\n"));
+        else
+            goToNextCell();
+        return true;
+    }
+    keepRowsAfterCurrent();
+    return false;
+}
+
+void MergeEditorWindow::fillGrid(const QList<QStringList>& rows, int emptyRowsAfter) {
+    Thegrid->setUpdatesEnabled(false);
+    Thegrid->setRowCount(0);
+    Thegrid->setRowCount(int(rows.size()) + emptyRowsAfter);
+    for (int row = 0; row < rows.size(); ++row)
+        for (int column = 0; column < fieldCount; ++column)
+            if (const QString& text = rows[row][column]; !text.isEmpty())
+                Thegrid->setItem(row, column, new QTableWidgetItem(text));
+    Thegrid->setUpdatesEnabled(true);
+}
+
+void MergeEditorWindow::newGrid() {
+    fillGrid({}, newRows);
+    goToCell(0, 0);
+    Entry->setFocus();
+}
+
+void MergeEditorWindow::open() {
+    const QString path = prompts_.openFileName(QStringLiteral("Open"), state_.AppPath, fileFilter);
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool MergeEditorWindow::openFile(const QString& path) {
+    std::optional<QList<QStringList>> records;
+    QString error;
+    {
+        const BusyPointer busy;
+        records = MergeFileReader::readRows(path, fieldCount, &error);
+        fillGrid(records.value_or(QList<QStringList>()), rowsAfterOpenedFile);
+        goToCell(0, 0);
+        Entry->setFocus();
+    }
+    if (!records)
+        prompts_.message(QStringLiteral("The file %1 cannot be read: %2.")
+                             .arg(QDir::toNativeSeparators(path), error),
+                         QStringLiteral("Open"), Prompts::Icon::Exclamation);
+    return records.has_value();
+}
+
+void MergeEditorWindow::saveAs() {
+    QString path =
+        prompts_.saveFileName(QStringLiteral("Save As"), state_.AppPath, fileFilter, QString());
+    if (path.isEmpty())
+        return;
+    if (!path.contains(u'.'))
+        path += QStringLiteral(".txt");
+    if (QFileInfo::exists(path) &&
+        prompts_.message(QStringLiteral("File already exists.  OK to overwrite?"),
+                         QStringLiteral("Save As"), Prompts::Icon::Question,
+                         Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
+        return;
+    saveFile(path);
+}
+
+bool MergeEditorWindow::acceptUnreadableCells(const QList<QStringList>& grid) {
+    QStringList cells;
+    qsizetype unreadable = 0;
+    for (qsizetype row = 0; row < grid.size(); ++row)
+        for (qsizetype column = 0; column < fieldCount; ++column)
+            if (!MergeFileWriter::readsBack(grid[row][column]) &&
+                ++unreadable <= namedUnreadableCells)
+                cells << QStringLiteral("Row %1, Field %2").arg(row + 1).arg(column + 1);
+    if (unreadable == 0)
+        return true;
+    if (unreadable > cells.size())
+        cells << QStringLiteral("and %1 more").arg(unreadable - cells.size());
+    const QString text =
+        QStringLiteral("A double quote before a comma or at the end of a line ends a field early "
+                       "when the file is read, so these cells will not print as they are:\r\n") +
+        cells.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nSave anyway?");
+    return prompts_.message(text, QStringLiteral("Save As"), Prompts::Icon::Exclamation,
+                            Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
+}
+
+bool MergeEditorWindow::saveFile(const QString& path) {
+    const QList<QStringList> grid = rows();
+    if (!acceptUnreadableCells(grid))
+        return false;
+    QString error;
+    bool saved = false;
+    {
+        const BusyPointer busy;
+        saved = MergeFileWriter::save(path, grid, &error);
+    }
+    if (!saved) {
+        prompts_.message(QStringLiteral("The file %1 cannot be saved: %2.")
+                             .arg(QDir::toNativeSeparators(path), error),
+                         QStringLiteral("Save As"), Prompts::Icon::Exclamation);
+        return false;
+    }
+    GridChanged = 0;
+    return true;
+}
+
+std::unique_ptr<PrinterSurface> MergeEditorWindow::printerSurface() {
+    if (surfaceFactory_)
+        return surfaceFactory_();
+    // Without a printer the dialog offers a PDF file, which the PDF back end writes.
+    const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat ||
+                        QPrinterInfo::availablePrinters().isEmpty();
+    if (!toFile)
+        return std::make_unique<QtPrinterSurface>(printer_);
+    if (printer_.outputFileName().isEmpty()) {
+        prompts_.message(QStringLiteral("No printer is installed: choose a file to print to."),
+                         state_.AppTitle, Prompts::Icon::Exclamation);
+        return nullptr;
+    }
+    return std::make_unique<PdfSurface>(printer_.outputFileName(),
+                                        printer_.pageLayout().pageSize());
+}
+
+void MergeEditorWindow::print() {
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+    if (!prompts_.printSetup(printer_))
+        return;
+    // The list is printed once per copy asked for, so the printer itself makes one.
+    const int copies = std::max(1, printer_.copyCount());
+    printer_.setCopyCount(1);
+    QString error;
+    if (const std::unique_ptr<PrinterSurface> surface = printerSurface()) {
+        const BusyPointer busy;
+        RecordListPrinter::print(*surface, rows(), copies);
+        error = surface->error();
+    }
+    printer_.setCopyCount(copies);
+    if (!error.isEmpty())
+        prompts_.message(error, state_.AppTitle, Prompts::Icon::Exclamation);
+}
+
+void MergeEditorWindow::closeWindow() {
+    // The frame inside the main window closes with its window.
+    if (QWidget* frame = parentWidget())
+        frame->close();
+    else
+        close();
+}
+
+void MergeEditorWindow::closeEvent(QCloseEvent* event) {
+    if (GridChanged == 1 && prompts_.message(QStringLiteral("OK to discard the changes?"),
+                                             QString(), Prompts::Icon::Question,
+                                             Prompts::Buttons::YesNo) != Prompts::Answer::Yes) {
+        event->ignore();
+        return;
+    }
+    ChildWindow::closeEvent(event);
+}
