@@ -45,6 +45,9 @@ private:
     void showMenusOf(const ChildWindow* child);
     void showTechSupport();
     void showPrintControl();
+    void showFormatControl();
+    // An inch below the top of the work area, centred across the screen.
+    void placeInchBelowTopCentred(QMdiSubWindow* frame);
     void closeChild(const QString& name);
 
     Prompts& prompts_;

@@ -132,6 +132,18 @@ void FormEditor::chooseStandardFormat(const StandardFormat& format) {
     emit standardFormatChosen();
 }
 
+// The sheet format's signal refreshes the canvas; the design's objects, the crop-marks choice
+// and the unsaved-changes flag stay as they are.
+void FormEditor::applyPrivateFormat() {
+    const QString path = prompts_.openFileName(QStringLiteral("Private Formats"), state_.AppPath,
+                                               FormatTemplate::dialogFilter());
+    SheetFormat format = document_.sheetFormat();
+    if (path.isEmpty() || !FormatTemplate::readPrivateFile(path, format))
+        return;
+    document_.setSheetFormat(format);
+    setWindowTitle(QStringLiteral("Form Editor (") + path + u')' + QString(31, u' '));
+}
+
 void FormEditor::canvasRefresh() {
     scrollToOrigin();
     scrollBarUpdate();
@@ -233,9 +245,12 @@ void FormEditor::buildFormatsMenu() {
         connect(action, &QAction::triggered, this,
                 [this, &format] { chooseStandardFormat(format); });
     }
-    // Private formats and the Format Control window arrive with format templates.
-    addCommand(menu, "mnuPrivateFormats", "&Private Formats")->setEnabled(false);
-    addCommand(menu, "mnuCustomize", "&Customize")->setEnabled(false);
+    connect(addCommand(menu, "mnuPrivateFormats", "&Private Formats"), &QAction::triggered, this,
+            &FormEditor::applyPrivateFormat);
+    connect(addCommand(menu, "mnuCustomize", "&Customize"), &QAction::triggered, this, [this] {
+        setWindowTitle(QStringLiteral("Form Editor"));
+        emit customizeRequested();
+    });
     menus_ << menu;
 }
 

@@ -32,6 +32,8 @@ public:
     bool askToDiscard(const QString& title);
 
     void chooseStandardFormat(const StandardFormat& format);
+    // "&Private Formats": applies a format template chosen in an open dialog.
+    void applyPrivateFormat();
     // After the label size changed: back to the origin, scroll bars, grid.
     void canvasRefresh();
     void scrollToOrigin();
@@ -48,6 +50,7 @@ public:
 signals:
     void exitRequested();
     void standardFormatChosen();
+    void customizeRequested();
     void onlineHelpRequested();
     void techSupportRequested();
     void printRequested();
