@@ -63,5 +63,8 @@ void FormatPreview::paintEvent(QPaintEvent* event) {
         for (int left : cellLefts)
             painter.drawRect(toPixels(QRect(QPoint(left, top), cellTwips)));
     const QRect firstCell = toPixels(QRect(QPoint(cellLefts[0], cellTops[0]), cellTwips));
+    QFont small = font();
+    small.setPointSize(7);
+    painter.setFont(small);
     painter.drawText(firstCell, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(" Label"));
 }

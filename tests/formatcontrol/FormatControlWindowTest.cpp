@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -113,6 +114,12 @@ TEST_F(FormatControlWindowTest, CustomizeOpensTheWindowOnTheCurrentFormat) {
     EXPECT_EQ(state().CropMarksChoice, 1) << "crop marks of the format become the choice";
     EXPECT_TRUE(cropMarks()->isChecked());
     EXPECT_FALSE(preview()->markerShown());
+    // An inch below the top of the screen, centred across it.
+    const QWidget* frame = formats->parentWidget();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    EXPECT_EQ(frame->mapToGlobal(QPoint(0, 0)),
+              QPoint((screen->geometry().width() - frame->width()) / 2,
+                     int(screen->logicalDotsPerInchY())));
     QStringList captions;
     for (QLabel* label : formats->findChildren<QLabel*>())
         captions << label->text();
@@ -335,12 +342,14 @@ TEST_F(FormatControlWindowTest, MillimetersReopenAsMillimetersWithTheSameValues)
     cropMarks()->setChecked(true);
     const QString path = saveAs("metric");
     find("mnuLetter")->trigger(); // closes the window
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     customize();
     EXPECT_TRUE(inches()->isChecked());
     cropMarks()->setChecked(false);
 
     prompts.answerFile(path + ".fmt");
-    command("openmenu")->trigger();
+    field(0)->setFocus();
+    QTest::keyClick(field(0), Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(millimetres()->isChecked());
     EXPECT_FALSE(inches()->isChecked());
     EXPECT_EQ(fieldTexts(), texts(businessCardMillimetres));
@@ -480,4 +489,32 @@ TEST_F(FormatControlWindowTest, OnlineHelpOpensTheWindowsSection) {
     open();
     command("helpsubmenu")->trigger();
     EXPECT_EQ(window->helpWindow()->currentTopic(), "Formats");
+}
+
+TEST_F(FormatControlWindowTest, ADialogInBetweenKeepsTheEdits) {
+    open();
+    type(2, "9");
+    QWidget dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(window.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(activeChild(), formats);
+    EXPECT_EQ(field(2)->text(), "9");
+}
+
+TEST_F(FormatControlWindowTest, LengthsOfAThousandAndMoreReadBackWithTheirSeparator) {
+    open();
+    changeSheetFormat([](SheetFormat& format) {
+        format.InchesFlag = false;
+        format.MillimetersFlag = true;
+        format.LabelWidth = 115200;
+    });
+    activateEditor();
+    customize();
+    EXPECT_EQ(field(2)->text(), "2,000.00");
+    click("OKButton");
+    EXPECT_EQ(prompts.messages(), QStringList{});
+    EXPECT_EQ(design().SheetFormat.LabelWidth, 115200);
 }
