@@ -37,6 +37,7 @@ bool isTrue(const QString& line) {
     return line == u"True";
 }
 
+// Rounded; a number that an int cannot hold leaves the field as it was.
 void setWhole(int& field, double value) {
     if (std::abs(value) < std::numeric_limits<int>::max())
         field = static_cast<int>(NumberRules::roundHalfEven(value));
