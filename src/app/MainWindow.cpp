@@ -7,6 +7,7 @@
 #include "base/Prompts.h"
 #include "editor/ChildWindow.h"
 #include "editor/FormEditor.h"
+#include "formatcontrol/FormatControlWindow.h"
 #include "mergeeditor/MergeEditorWindow.h"
 #include "printcontrol/PrintControlWindow.h"
 
@@ -17,6 +18,15 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+
+namespace {
+
+// The frame of a child window with a fixed dialog border.
+constexpr Qt::WindowFlags dialogFrame = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowCloseButtonHint |
+                                        Qt::MSWindowsFixedSizeDialogHint;
+
+} // namespace
 
 MainWindow::MainWindow(Prompts& prompts, const AppState& state,
                        QLocale::MeasurementSystem measurement, QWidget* parent)
@@ -37,6 +47,7 @@ MainWindow::MainWindow(Prompts& prompts, const AppState& state,
     connect(formEditor_, &FormEditor::techSupportRequested, this, &MainWindow::showTechSupport);
     connect(formEditor_, &FormEditor::printRequested, this, &MainWindow::showPrintControl);
     connect(formEditor_, &FormEditor::mergeEditorRequested, this, &MainWindow::showMergeEditor);
+    connect(formEditor_, &FormEditor::customizeRequested, this, &MainWindow::showFormatControl);
     connect(formEditor_, &FormEditor::standardFormatChosen, this,
             [this] { closeChild(QStringLiteral("Formats")); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::childActivated);
@@ -82,6 +93,8 @@ void MainWindow::childActivated(QMdiSubWindow* window) {
         printing->activate();
     if (auto* merge = qobject_cast<MergeEditorWindow*>(child))
         merge->activate();
+    if (auto* formats = qobject_cast<FormatControlWindow*>(child))
+        formats->activate();
 }
 
 MainWindow::~MainWindow() {
@@ -115,9 +128,7 @@ void MainWindow::showTechSupport() {
     auto* support = findChild<TechSupportWindow*>();
     if (!support)
         support = new TechSupportWindow;
-    QMdiSubWindow* frame =
-        showChild(support, Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QMdiSubWindow* frame = showChild(support, dialogFrame);
     frame->adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
@@ -136,19 +147,32 @@ void MainWindow::showPrintControl() {
         connect(printing, &PrintControlWindow::runningChanged, formEditor_,
                 [this](bool running) { formEditor_->setEditingEnabled(!running); });
     }
-    QMdiSubWindow* frame =
-        showChild(printing, Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QMdiSubWindow* frame = showChild(printing, dialogFrame);
     if (!opening)
         return;
-    // An inch below the top, centred across the screen.
+    placeInchBelowTopCentred(frame);
+    printing->activate();
+}
+
+void MainWindow::showFormatControl() {
+    auto* formats = findChild<FormatControlWindow*>();
+    const bool opening = !formats;
+    if (opening) {
+        formats = new FormatControlWindow(prompts_, state_, document_, *formEditor_);
+        connect(formats, &FormatControlWindow::onlineHelpRequested, this, &MainWindow::showHelp);
+    }
+    QMdiSubWindow* frame = showChild(formats, dialogFrame);
+    if (opening)
+        placeInchBelowTopCentred(frame);
+}
+
+void MainWindow::placeInchBelowTopCentred(QMdiSubWindow* frame) {
     frame->adjustSize();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96;
     const int width = screen ? screen->geometry().width() : frame->width();
     frame->move(
         mdiArea_->viewport()->mapFromGlobal(QPoint((width - frame->width()) / 2, int(dpi))));
-    printing->activate();
 }
 
 void MainWindow::showMergeEditor() {

@@ -46,6 +46,9 @@ private:
     void showTechSupport();
     void showPrintControl();
     void showMergeEditor();
+    void showFormatControl();
+    // An inch below the top of the work area, centred across the screen.
+    void placeInchBelowTopCentred(QMdiSubWindow* frame);
     void closeChild(const QString& name);
 
     Prompts& prompts_;

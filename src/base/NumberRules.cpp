@@ -97,6 +97,12 @@ QString singleText(double value) {
     return text.replace(u'e', u'E');
 }
 
+QString plainText(double value) {
+    const double rounded = QString::number(value, 'g', 7).toDouble();
+    // Adding 0 turns a negative zero into a plain one.
+    return QString::number(rounded + 0.0, 'f', QLocale::FloatingPointShortest);
+}
+
 QString signedNumberText(double value) {
     const QString text = singleText(value);
     return value < 0 ? text : u' ' + text;

@@ -25,6 +25,10 @@ std::optional<qint64> wholeRemainder(double dividend, double divisor);
 // A single-precision value with up to seven significant digits, no point when whole.
 QString singleText(double value);
 
+// A number with up to seven significant digits in plain decimal notation, never with an
+// exponent, no point when whole ("1080", "365.76", "12345680").
+QString plainText(double value);
+
 // A non-negative number printed with one leading blank in place of its sign, as the old
 // platform printed numbers; negative numbers keep their minus sign.
 QString signedNumberText(double value);

@@ -278,6 +278,18 @@ void FormEditor::chooseStandardFormat(const StandardFormat& format) {
     emit standardFormatChosen();
 }
 
+// The sheet format's signal refreshes the canvas; the design's objects, the crop-marks choice
+// and the unsaved-changes flag stay as they are.
+void FormEditor::applyPrivateFormat() {
+    const QString path = prompts_.openFileName(QStringLiteral("Private Formats"), state_.AppPath,
+                                               FormatTemplate::dialogFilter());
+    SheetFormat format = document_.sheetFormat();
+    if (path.isEmpty() || !FormatTemplate::readPrivateFile(path, format))
+        return;
+    document_.setSheetFormat(format);
+    setWindowTitle(QStringLiteral("Form Editor (") + path + u')' + QString(31, u' '));
+}
+
 void FormEditor::canvasRefresh() {
     scrollToOrigin();
     scrollBarUpdate();
@@ -377,12 +389,15 @@ void FormEditor::buildFormatsMenu() {
         connect(action, &QAction::triggered, this,
                 [this, &format] { chooseStandardFormat(format); });
     }
-    // Private formats and the Format Control window arrive with format templates.
-    for (QAction* action : {addCommand(menu, "mnuPrivateFormats", "&Private Formats"),
-                            addCommand(menu, "mnuCustomize", "&Customize")}) {
+    QAction* privateFormats = addCommand(menu, "mnuPrivateFormats", "&Private Formats");
+    connect(privateFormats, &QAction::triggered, this, &FormEditor::applyPrivateFormat);
+    QAction* customize = addCommand(menu, "mnuCustomize", "&Customize");
+    connect(customize, &QAction::triggered, this, [this] {
+        setWindowTitle(QStringLiteral("Form Editor"));
+        emit customizeRequested();
+    });
+    for (QAction* action : {privateFormats, customize})
         editingCommands_->addAction(action);
-        action->setEnabled(false);
-    }
     menus_ << menu;
 }
 

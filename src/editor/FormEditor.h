@@ -41,6 +41,8 @@ public:
     void setEditingEnabled(bool enabled);
 
     void chooseStandardFormat(const StandardFormat& format);
+    // "&Private Formats": applies a format template chosen in an open dialog.
+    void applyPrivateFormat();
     // After the label size changed: back to the origin, scroll bars, grid.
     void canvasRefresh();
     void scrollToOrigin();
@@ -60,6 +62,7 @@ public:
 signals:
     void exitRequested();
     void standardFormatChosen();
+    void customizeRequested();
     void onlineHelpRequested();
     void techSupportRequested();
     void printRequested();

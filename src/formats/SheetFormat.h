@@ -33,6 +33,14 @@ struct SheetFormat {
     bool operator==(const SheetFormat&) const = default;
 };
 
+// Storing numbers read from text or files in the format's fields: a number that its field cannot
+// hold leaves the field as it was.
+namespace FormatNumbers {
+void setLength(float& field, double twips);
+// Rounded to the nearest whole number, halves to the even neighbour.
+void setCount(qint16& field, double value);
+} // namespace FormatNumbers
+
 namespace Twips {
 constexpr double perInch = 1440.0;
 constexpr double perMillimetre = 57.6;

@@ -45,6 +45,12 @@ TEST(NumberRules, TextsOfNumbers) {
     EXPECT_EQ(singleText(1080), "1080");
     EXPECT_EQ(singleText(365.76), "365.76");
     EXPECT_EQ(singleText(0.1f), "0.1");
+    EXPECT_EQ(plainText(1080), "1080");
+    EXPECT_EQ(plainText(25 * 57.6), "1440");
+    EXPECT_EQ(plainText(365.76), "365.76");
+    EXPECT_EQ(plainText(12345678), "12345680");
+    EXPECT_EQ(plainText(0.00001), "0.00001");
+    EXPECT_EQ(plainText(-0.0), "0");
     EXPECT_EQ(signedNumberText(3), " 3");
     EXPECT_EQ(signedNumberText(-3), "-3");
     EXPECT_EQ(lengthText(1234.5), "1,234.50");

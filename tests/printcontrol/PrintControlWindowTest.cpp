@@ -118,7 +118,9 @@ TEST_F(PrintControlWindowTest, TheDesignCannotBeChangedWhileARunGoesOn) {
     open();
     addText("Hello");
     control<QLineEdit>("Field(11)")->setText("3");
-    const QStringList editing{"filenew", "fileopen", "mnubuscards", "mnuPrivateFormats"};
+    const QStringList editing{"filenew",           "fileopen",     "mnubuscards",
+                              "mnuPrivateFormats", "mnuCustomize", "addobjectmenu",
+                              "mnuUndo",           "mnuRedo"};
     auto enabledStates = [this, &editing] {
         QStringList enabled;
         for (const QString& name : editing + QStringList{"mnuSave", "savemenu", "mnuExit"})
@@ -137,7 +139,8 @@ TEST_F(PrintControlWindowTest, TheDesignCannotBeChangedWhileARunGoesOn) {
     find("printmenu")->trigger();
     EXPECT_EQ(during, (QStringList{"mnuSave", "savemenu", "mnuExit"}));
     EXPECT_EQ(enabledStates(), before) << "a command disabled for its own reason stays disabled";
-    EXPECT_FALSE(before.contains("mnuPrivateFormats"));
+    EXPECT_TRUE(before.contains("mnuUndo"));
+    EXPECT_FALSE(before.contains("mnuRedo"));
 }
 
 TEST_F(PrintControlWindowTest, TheCropMarksAndAtLeastOneColumnStayInTheSheetFormat) {
