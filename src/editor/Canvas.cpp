@@ -16,13 +16,62 @@ Canvas::Canvas(const DesignDocument& document, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&document, &DesignDocument::changed, this, &Canvas::invalidateObjects);
+    connect(&document, &DesignDocument::changed, this, &Canvas::objectChanged);
     connect(&document, &DesignDocument::reset, this, &Canvas::invalidateObjects);
 }
 
 void Canvas::invalidateObjects() {
     objectLayerValid_ = false;
     update();
+}
+
+namespace {
+
+// How far a figure's pen may reach beyond its box, in pixels: half the widest border.
+constexpr double penReachPixels = 12;
+
+quint32 keyOf(ElementRef element) {
+    return (quint32(element.collection) << 16) | quint16(element.index);
+}
+
+} // namespace
+
+QRectF Canvas::objectArea(ElementRef carrier) const {
+    const Design& design = document_.design();
+    QRectF area;
+    if (design.contains(carrier))
+        area = design.box(carrier).normalized();
+    if (carrier.collection == Collection::Textbox) {
+        for (Collection figure : {Collection::Shapebox, Collection::Linebox}) {
+            const ElementRef part{figure, carrier.index};
+            if (design.contains(part))
+                area = area.united(design.box(part).normalized());
+        }
+    }
+    return area;
+}
+
+void Canvas::takeObjectAreas() {
+    shownAreas_.clear();
+    for (const ElementRef& element : document_.design().stackingOrder()) {
+        const ElementRef carrier = Design::carrierOf(element);
+        shownAreas_.insert(keyOf(carrier), objectArea(carrier));
+    }
+}
+
+void Canvas::objectChanged(ElementRef element) {
+    if (!objectLayerValid_ || preview_) {
+        invalidateObjects();
+        return;
+    }
+    const ElementRef carrier = Design::carrierOf(element);
+    const QRectF now = objectArea(carrier);
+    const QRectF area = shownAreas_.value(keyOf(carrier)).united(now);
+    shownAreas_.insert(keyOf(carrier), now);
+    const double reach = penReachPixels * std::max(twipsPerPixelX_, twipsPerPixelY_);
+    const QRectF damaged = area.adjusted(-reach, -reach, reach, reach);
+    paintObjectLayer(damaged);
+    update(toPixels(damaged).normalized().adjusted(-1, -1, 1, 1));
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {
@@ -136,7 +185,24 @@ void Canvas::paintObjectLayer() {
     painter.scale(1.0 / twipsPerPixelX_, 1.0 / twipsPerPixelY_);
     ObjectPainter(painter, twipsPerPixelX_, pictures_)
         .paint(preview_ ? *preview_ : document_.design());
+    takeObjectAreas();
     objectLayerValid_ = true;
+}
+
+void Canvas::paintObjectLayer(const QRectF& area) {
+    const QRect pixels = toPixels(area).normalized() & objectLayer_.rect();
+    if (pixels.isEmpty())
+        return;
+    QPainter painter(&objectLayer_);
+    painter.setClipRect(pixels);
+    painter.fillRect(pixels, Qt::white);
+    painter.drawImage(pixels.topLeft(), background_, pixels);
+    painter.scale(1.0 / twipsPerPixelX_, 1.0 / twipsPerPixelY_);
+    const double reach = penReachPixels * std::max(twipsPerPixelX_, twipsPerPixelY_);
+    ObjectPainter(painter, twipsPerPixelX_, pictures_)
+        .paint(document_.design(),
+               QRectF(toTwips(pixels.topLeft()), toTwips(pixels.bottomRight() + QPoint(1, 1))),
+               reach);
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {

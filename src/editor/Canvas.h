@@ -7,6 +7,7 @@
 #include "editor/GridLayout.h"
 #include "render/ImageCache.h"
 
+#include <QHash>
 #include <QImage>
 #include <QWidget>
 #include <optional>
@@ -54,7 +55,12 @@ protected:
 
 private:
     void invalidateObjects();
+    void objectChanged(ElementRef element);
     void paintObjectLayer();
+    void paintObjectLayer(const QRectF& area);
+    // Every part of the object an element belongs to, in twips.
+    QRectF objectArea(ElementRef carrier) const;
+    void takeObjectAreas();
     QRect outlinePixels(const QRectF& twips) const;
 
     const DesignDocument& document_;
@@ -67,6 +73,9 @@ private:
     // so that a drag repaints just the outline it moves.
     QImage objectLayer_;
     bool objectLayerValid_ = false;
+    // Where each object lay when the layer was painted, by its carrier element: a change
+    // paints again only where the object was and where it is.
+    QHash<quint32, QRectF> shownAreas_;
     std::optional<QRectF> outline_;
     std::optional<Design> preview_;
     // The pictures of the image objects, read once for every paint that shows them.

@@ -29,25 +29,34 @@ ObjectPainter::ObjectPainter(QPainter& painter, double twipsPerPixel, ImageCache
     : painter_(painter), twipsPerPixel_(twipsPerPixel), pictures_(pictures) {}
 
 void ObjectPainter::paint(const Design& design) {
-    for (const ElementRef& element : design.stackingOrder()) {
-        const qint16 index = element.index;
-        switch (element.collection) {
-        case Collection::Graphicsbox:
-            paintImage(*design.Graphicsbox.at(index));
-            break;
-        case Collection::Textbox:
-            paintLabel(*design.Textbox.at(index));
-            break;
-        case Collection::Shapebox:
-            paintShape(*design.Shapebox.at(index));
-            break;
-        case Collection::Linebox:
-            paintLine(*design.Linebox.at(index));
-            break;
-        case Collection::Rotextbox:
-            paintRotated(*design.Rotextbox.at(index));
-            break;
-        }
+    for (const ElementRef& element : design.stackingOrder())
+        paintElement(design, element);
+}
+
+void ObjectPainter::paint(const Design& design, const QRectF& area, double reach) {
+    for (const ElementRef& element : design.stackingOrder())
+        if (design.box(element).normalized().adjusted(-reach, -reach, reach, reach).intersects(area))
+            paintElement(design, element);
+}
+
+void ObjectPainter::paintElement(const Design& design, ElementRef element) {
+    const qint16 index = element.index;
+    switch (element.collection) {
+    case Collection::Graphicsbox:
+        paintImage(*design.Graphicsbox.at(index));
+        break;
+    case Collection::Textbox:
+        paintLabel(*design.Textbox.at(index));
+        break;
+    case Collection::Shapebox:
+        paintShape(*design.Shapebox.at(index));
+        break;
+    case Collection::Linebox:
+        paintLine(*design.Linebox.at(index));
+        break;
+    case Collection::Rotextbox:
+        paintRotated(*design.Rotextbox.at(index));
+        break;
     }
 }
 
@@ -64,7 +73,6 @@ void ObjectPainter::paintLabel(const LabelPart& label) {
         QString text = label.Caption;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         painter_.drawText(box, alignment(label.Alignment) | Qt::AlignTop | Qt::TextWordWrap, text);
-        painter_.setClipping(false);
     }
     if (label.BorderStyle == 1) {
         QPen frame(Qt::black, 0); // one pixel whatever the scale

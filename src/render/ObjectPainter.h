@@ -3,7 +3,10 @@
 // images and rotated texts through their controls.
 #pragma once
 
+#include "document/ElementRef.h"
+
 class Design;
+class QRectF;
 class ImageCache;
 class QPainter;
 struct ImagePart;
@@ -20,6 +23,8 @@ public:
     ObjectPainter(QPainter& painter, double twipsPerPixel, ImageCache& pictures);
 
     void paint(const Design& design);
+    // Only the elements whose box, widened by `reach`, meets `area` (all in twips).
+    void paint(const Design& design, const QRectF& area, double reach);
 
     void paintLabel(const LabelPart& label);
     void paintShape(const ShapePart& shape);
@@ -28,6 +33,7 @@ public:
     void paintRotated(const RotatedPart& rotated);
 
 private:
+    void paintElement(const Design& design, ElementRef element);
     void paintFigure(const ShapeLook& look);
 
     QPainter& painter_;

@@ -182,3 +182,27 @@ TEST_F(CanvasMouseTest, ALockedObjectAsksToBeUnlockedInsteadOfMoving) {
     drag({330, 120}, {930, 720});
     EXPECT_NE(box(square).topLeft(), QPointF(300, 100));
 }
+
+TEST_F(CanvasMouseTest, AMovedObjectRepaintsAsAWholeRepaintWould) {
+    // Texts, frames and figures lying over one another, one of them moved through the pile.
+    const ElementRef text = create("addobjectmenu");
+    document().setProperties(text, "Text", [](const ObjectParts& parts) {
+        parts.label->Caption = QStringLiteral("Overlapping caption text");
+        parts.label->BorderStyle = 1;
+    });
+    create("mnuBarcode");
+    const ElementRef circle = create("mnuCircle");
+    document().setProperties(circle, "Border", [](const ObjectParts& parts) {
+        parts.shape->BorderWidth = 20;
+        parts.shape->FillStyle = 0;
+    });
+    create("mnuHorizontalline");
+    const ElementRef square = create("mnuSquare");
+    QApplication::processEvents();
+    drag({330, 120}, {930, 420});
+    document().move(circle, {700, 300});
+    const QImage moved = canvas->grab().toImage();
+    canvas->showPreview(std::nullopt); // paints everything again
+    EXPECT_EQ(canvas->grab().toImage(), moved);
+    EXPECT_EQ(box(square).topLeft(), QPointF(900, 400));
+}
