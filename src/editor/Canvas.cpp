@@ -70,7 +70,8 @@ void Canvas::objectChanged(ElementRef element) {
     shownAreas_.insert(keyOf(carrier), now);
     const double reach = penReachPixels * std::max(twipsPerPixelX_, twipsPerPixelY_);
     const QRectF damaged = area.adjusted(-reach, -reach, reach, reach);
-    paintObjectLayer(damaged);
+    // Painted at the next paint, once for every change since the last.
+    damage_ = damage_.united(damaged);
     update(toPixels(damaged).normalized().adjusted(-1, -1, 1, 1));
 }
 
@@ -208,6 +209,9 @@ void Canvas::paintObjectLayer(const QRectF& area) {
 void Canvas::paintEvent(QPaintEvent* event) {
     if (!objectLayerValid_)
         paintObjectLayer();
+    else if (!damage_.isNull())
+        paintObjectLayer(damage_);
+    damage_ = QRectF();
     QPainter painter(this);
     painter.drawImage(event->rect(), objectLayer_, event->rect());
     if (outline_) {

@@ -76,6 +76,7 @@ private:
     // Where each object lay when the layer was painted, by its carrier element: a change
     // paints again only where the object was and where it is.
     QHash<quint32, QRectF> shownAreas_;
+    QRectF damage_;
     std::optional<QRectF> outline_;
     std::optional<Design> preview_;
     // The pictures of the image objects, read once for every paint that shows them.
