@@ -1,8 +1,8 @@
-// Dragging on a full design: 2 000 objects of every kind spread over a Letter page. One drag step is a
-// pointer move over the canvas (hit test, outline, repaint of the touched area); one drop moves
-// the object and paints the design again.
+// Dragging on a full design: 2 000 objects of every kind spread over a Letter page. One drag
+// step is a pointer move over the canvas (hit test, outline, repaint of the touched area); one
+// drop moves the object and paints again where it was and where it is.
+#include "SilentPrompts.h"
 #include "app/MainWindow.h"
-#include "base/Prompts.h"
 #include "document/DesignDocument.h"
 #include "editor/Canvas.h"
 #include "editor/FormEditor.h"
@@ -14,22 +14,6 @@
 
 namespace {
 
-// Dragging asks nothing.
-class SilentPrompts : public Prompts {
-public:
-    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    std::optional<QFont> font(const QFont&, const QString&) override { return std::nullopt; }
-    std::optional<QColor> colour(const QColor&, const QString&) override { return std::nullopt; }
-    bool printSetup(QPrinter&) override { return false; }
-};
-
 struct FullDesign {
     FullDesign() : window(prompts, AppState{}, QLocale::ImperialUSSystem) {
         window.show();
@@ -39,8 +23,9 @@ struct FullDesign {
         letter.LabelHeight = 15840;
         document.setSheetFormat(letter);
         QRandomGenerator random(7);
-        const ObjectKind kinds[] = {ObjectKind::Text,   ObjectKind::Barcode, ObjectKind::Line,
-                                    ObjectKind::Square, ObjectKind::Circle,  ObjectKind::RotatedText};
+        const ObjectKind kinds[] = {ObjectKind::Text,   ObjectKind::Barcode,
+                                    ObjectKind::Line,   ObjectKind::Square,
+                                    ObjectKind::Circle, ObjectKind::RotatedText};
         for (int i = 0; i < 2000; ++i) {
             const ElementRef element = *document.create(kinds[i % 6]);
             document.move(element, QPointF(random.bounded(11000), random.bounded(15000)));

@@ -1,6 +1,6 @@
 // Opening and saving an import file of 50 000 records in the Merge File Editor's window.
+#include "SilentPrompts.h"
 #include "base/AppState.h"
-#include "base/Prompts.h"
 #include "mergeeditor/MergeEditorWindow.h"
 
 #include <QFile>
@@ -10,27 +10,6 @@
 namespace {
 
 constexpr int records = 50000;
-
-// Answers every prompt as cancelled; a benchmark that shows a message has failed.
-class SilentPrompts : public Prompts {
-public:
-    Answer message(const QString& text, const QString&, Icon, Buttons) override {
-        failure = text;
-        return Answer::Cancel;
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    std::optional<QFont> font(const QFont&, const QString&) override { return std::nullopt; }
-    std::optional<QColor> colour(const QColor&, const QString&) override { return std::nullopt; }
-    bool printSetup(QPrinter&) override { return false; }
-
-    QString failure;
-};
 
 QString writeImportFile(const QTemporaryDir& dir) {
     const QString path = dir.filePath("records.txt");
@@ -54,7 +33,7 @@ void openImportFile(benchmark::State& run) {
     MergeEditorWindow window(prompts, state);
     for (auto _ : run)
         if (!window.openFile(path))
-            run.SkipWithError(prompts.failure.toStdString().c_str());
+            run.SkipWithError(prompts.lastMessage.toStdString().c_str());
 }
 
 void saveImportFile(benchmark::State& run) {
@@ -66,7 +45,7 @@ void saveImportFile(benchmark::State& run) {
     const QString saved = dir.filePath("saved.txt");
     for (auto _ : run)
         if (!window.saveFile(saved))
-            run.SkipWithError(prompts.failure.toStdString().c_str());
+            run.SkipWithError(prompts.lastMessage.toStdString().c_str());
 }
 
 BENCHMARK(openImportFile)->Unit(benchmark::kMillisecond);

@@ -52,8 +52,9 @@ MainWindow::MainWindow(Prompts& prompts, const AppState& state,
             [this] { closeChild(QStringLiteral("Formats")); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::childActivated);
     // The Form Editor ends with the program: no close, minimise or maximise buttons.
-    QMdiSubWindow* editorFrame = showChild(
-        formEditor_, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    QMdiSubWindow* editorFrame =
+        showChild(formEditor_,
+                  Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     editorFrame->move(0, 0);
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
@@ -108,7 +109,7 @@ MainWindow::~MainWindow() {
 void MainWindow::showMenusOf(const ChildWindow* child) {
     const QList<QMenu*> menus = child->menus();
     if (menus.isEmpty())
-        return;  // a window without menus leaves the menu bar as it was
+        return; // a window without menus leaves the menu bar as it was
     menuBar()->clear();
     for (QMenu* menu : menus)
         menuBar()->addMenu(menu);

@@ -7,7 +7,9 @@
 namespace NumberRules {
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Length of the decimal number that starts at `from`, 0 when there is none.
 qsizetype numberLength(QStringView text, qsizetype from) {
@@ -47,7 +49,9 @@ qsizetype numberLength(QStringView text, qsizetype from) {
     return i - from;
 }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 } // namespace
 

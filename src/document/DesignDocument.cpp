@@ -136,7 +136,8 @@ void DesignDocument::nudge(ElementRef element,
     // The id names the object, so only nudges of the same object merge.
     const ElementRef carrier = Design::carrierOf(element);
     const int mergeId = (static_cast<int>(carrier.collection) << 16) | quint16(carrier.index);
-    editObject(element, tr("Nudge"), [&] { edit(design_.partsOf(element)); }, mergeId);
+    editObject(
+        element, tr("Nudge"), [&] { edit(design_.partsOf(element)); }, mergeId);
 }
 
 void DesignDocument::remove(ElementRef element) {

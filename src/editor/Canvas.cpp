@@ -161,15 +161,14 @@ void Canvas::redrawGrid(double labelWidth, double labelHeight, int gridSize) {
     for (const QLineF& line : grid_.lines) {
         const QPoint from = toPixels(line.p1());
         const QPoint to = toPixels(line.p2());
-        painter.fillRect(QRect(from, to).normalized() & background_.rect(),
-                         drawingColour());
+        painter.fillRect(QRect(from, to).normalized() & background_.rect(), drawingColour());
     }
     if (!grid_.numbers.empty()) {
         painter.setFont(rulerFont());
         painter.setPen(drawingColour());
         for (const GridLayout::Number& number : grid_.numbers) {
-            painter.drawText(QRect(toPixels(number.topLeft), QSize(200, 100)), Qt::AlignLeft | Qt::AlignTop,
-                             number.text);
+            painter.drawText(QRect(toPixels(number.topLeft), QSize(200, 100)),
+                             Qt::AlignLeft | Qt::AlignTop, number.text);
         }
     }
     invalidateObjects();

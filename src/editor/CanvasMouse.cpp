@@ -40,10 +40,9 @@ bool CanvasMouse::eventFilter(QObject* watched, QEvent* event) {
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     auto* widget = static_cast<QWidget*>(watched);
-    const QPointF twips =
-        c_.canvas.toTwips(widget == &c_.canvas ? mouse->position()
-                                               : QPointF(widget->mapTo(&c_.canvas,
-                                                                       mouse->position().toPoint())));
+    const QPointF twips = c_.canvas.toTwips(
+        widget == &c_.canvas ? mouse->position()
+                             : QPointF(widget->mapTo(&c_.canvas, mouse->position().toPoint())));
     if (widget != &c_.canvas) {
         for (int i = 0; i < 8; ++i) {
             if (widget == c_.selection.handle(i) && type == QEvent::MouseButtonPress) {
@@ -258,10 +257,10 @@ void CanvasMouse::releaseEnd(const QPointF& twips, Qt::MouseButton button) {
         const LinePart moved = draggedLine(*selected, twips);
         c_.document.setProperties(*selected, tr("Move Line End"), [&](const ObjectParts& parts) {
             *parts.line = moved;
-            const QRectF carrier = PlacementRules::carrierAroundLine(
-                QRectF(parts.label->Left, parts.label->Top, parts.label->Width,
-                       parts.label->Height),
-                QLineF(moved.X1, moved.Y1, moved.X2, moved.Y2));
+            const QRectF carrier =
+                PlacementRules::carrierAroundLine(QRectF(parts.label->Left, parts.label->Top,
+                                                         parts.label->Width, parts.label->Height),
+                                                  QLineF(moved.X1, moved.Y1, moved.X2, moved.Y2));
             parts.label->Left = static_cast<float>(carrier.left());
             parts.label->Top = static_cast<float>(carrier.top());
             parts.label->Width = static_cast<float>(carrier.width());

@@ -18,8 +18,8 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFrame>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -92,10 +92,10 @@ void FormEditor::buildEditing() {
     Utility_->setObjectName("Utility");
     Utility_->setFocusPolicy(Qt::StrongFocus);
     Utility_->setGeometry(0, height() - 2, 1, 1);
-    commands_ = new SelectedObjectCommands({*this, document_, state_, prompts_, *selection_,
-                                            *panels_, *lockedCommand_, *Utility_});
-    new CanvasMouse({*canvas_, document_, state_, prompts_, *selection_, *panels_,
-                     *lockedCommand_, *Utility_});
+    commands_ = new SelectedObjectCommands(
+        {*this, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
+    new CanvasMouse(
+        {*canvas_, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
     for (QPushButton* snap : {panels_->Snapbutton4, panels_->Command3, panels_->Snapbutton3,
                               panels_->Snapbutton2, panels_->Snapbutton})
         connect(snap, &QPushButton::clicked, commands_, &SelectedObjectCommands::snapToGrid);
@@ -124,8 +124,9 @@ void FormEditor::mouseMoveEvent(QMouseEvent* event) {
 void FormEditor::placeToolBar() {
     const auto px = [this](double twips) { return qRound(twips / twipsPerPixelX_); };
     const int left = px(screenWidthTwips_ - PropertyPanels::panelWidth - 240);
-    toolBar_->place(left, qRound(60 / twipsPerPixelY_), QSize(px(360), qRound(330 / twipsPerPixelY_)),
-                    qRound(420 / twipsPerPixelY_), QSize(px(855), qRound(210 / twipsPerPixelY_)));
+    toolBar_->place(left, qRound(60 / twipsPerPixelY_),
+                    QSize(px(360), qRound(330 / twipsPerPixelY_)), qRound(420 / twipsPerPixelY_),
+                    QSize(px(855), qRound(210 / twipsPerPixelY_)));
 }
 
 void FormEditor::buildEditMenu() {
@@ -344,18 +345,6 @@ void FormEditor::scrollVertically(int value) {
     gridRedraw();
 }
 
-QAction* FormEditor::addCommand(QMenu* menu, const char* name, const QString& caption,
-                                const QKeySequence& shortcut) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    if (!shortcut.isEmpty()) {
-        action->setShortcut(shortcut);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
-    return action;
-}
-
 void FormEditor::buildFileMenu() {
     auto* menu = new QMenu(QStringLiteral("&File"), this);
     menu->setObjectName("filemenu");
@@ -421,9 +410,8 @@ void FormEditor::buildToolsMenu() {
     lockedCommand_->setCheckable(true);
     editingCommands_->addAction(lockedCommand_);
     // Locking acts on the selected object: offered while one is selected.
-    connect(menu, &QMenu::aboutToShow, this, [this] {
-        lockedCommand_->setEnabled(selection_->selectedObject().has_value());
-    });
+    connect(menu, &QMenu::aboutToShow, this,
+            [this] { lockedCommand_->setEnabled(selection_->selectedObject().has_value()); });
     connect(lockedCommand_, &QAction::triggered, this,
             [this](bool checked) { commands_->setLocked(checked); });
     menus_ << menu;

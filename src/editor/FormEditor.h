@@ -74,8 +74,6 @@ private:
     void takeTwipsPerPixel();
     void scrollHorizontally(int value);
     void scrollVertically(int value);
-    QAction* addCommand(QMenu* menu, const char* name, const QString& caption,
-                        const QKeySequence& shortcut = {});
     void buildFileMenu();
     void buildEditMenu();
     void buildObjectsMenu();

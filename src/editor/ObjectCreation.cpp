@@ -138,8 +138,8 @@ bool setUp(ObjectKind kind, const ObjectParts& parts) {
 
 ObjectCreation::ObjectCreation(DesignDocument& document, AppState& state, Prompts& prompts,
                                EditorSelection& selection, PropertyPanels& panels, QObject* parent)
-    : QObject(parent), document_(document), state_(state), prompts_(prompts),
-      selection_(selection), panels_(panels) {}
+    : QObject(parent), document_(document), state_(state), prompts_(prompts), selection_(selection),
+      panels_(panels) {}
 
 QString ObjectCreation::imageFilter() {
     return QStringLiteral("Images (*.bmp *.gif *.jpg *.jpeg *.png *.tif *.tiff *.svg)");
@@ -147,24 +147,23 @@ QString ObjectCreation::imageFilter() {
 
 void ObjectCreation::create(ObjectKind kind) {
     std::unique_ptr<BusyPointer> busy;
-    const std::optional<ElementRef> element =
-        document_.create(kind, [&](const ObjectParts& parts) {
-            if (kind != ObjectKind::Image)
-                return setUp(kind, parts);
-            parts.image->Left = 100;
-            parts.image->Top = 100;
-            parts.image->Width = 720;
-            parts.image->Height = 720;
-            const bool loaded = loadImage(*parts.image);
-            busy = std::make_unique<BusyPointer>();
-            return loaded;
-        });
+    const std::optional<ElementRef> element = document_.create(kind, [&](const ObjectParts& parts) {
+        if (kind != ObjectKind::Image)
+            return setUp(kind, parts);
+        parts.image->Left = 100;
+        parts.image->Top = 100;
+        parts.image->Width = 720;
+        parts.image->Height = 720;
+        const bool loaded = loadImage(*parts.image);
+        busy = std::make_unique<BusyPointer>();
+        return loaded;
+    });
     if (!element) {
         // A cancelled image choice leaves its index unused; a full index space says so.
         if (document_.design().counterOf(kind) == std::numeric_limits<qint16>::max())
             prompts_.message(QStringLiteral("This design holds as many objects of this kind "
-                                             "as it can number (32767).  No more can be "
-                                             "added until it is cleared."),
+                                            "as it can number (32767).  No more can be "
+                                            "added until it is cleared."),
                              state_.AppTitle, Prompts::Icon::Exclamation);
         return;
     }

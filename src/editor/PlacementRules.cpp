@@ -29,10 +29,11 @@ std::array<QRectF, 8> handleRects(const QRectF& box) {
     const double w = box.width();
     const double h = box.height();
     const double half = markerSize / 2;
-    const QPointF corners[8] = {{l + w / 2 - half, t - markerSize}, {l + w, t - markerSize},
-                                {l + w, t + h / 2 - half},          {l + w, t + h},
-                                {l + w / 2 - half, t + h},          {l - markerSize, t + h},
-                                {l - markerSize, t + h / 2 - half}, {l - markerSize, t - markerSize}};
+    const QPointF corners[8] = {
+        {l + w / 2 - half, t - markerSize}, {l + w, t - markerSize},
+        {l + w, t + h / 2 - half},          {l + w, t + h},
+        {l + w / 2 - half, t + h},          {l - markerSize, t + h},
+        {l - markerSize, t + h / 2 - half}, {l - markerSize, t - markerSize}};
     std::array<QRectF, 8> rects;
     for (int i = 0; i < 8; ++i)
         rects[i] = QRectF(corners[i], QSizeF(markerSize, markerSize));

@@ -138,7 +138,8 @@ void PropertyPanels::buildTextPanel() {
     Textpanel->layout()->addWidget(Alignmentpanel);
     Numberingbutton = makeButton(Textpanel, "Numberingbutton", QStringLiteral("&Numbering"));
     Importbutton = makeButton(Textpanel, "Importbutton", QStringLiteral("&Import "));
-    Importlist = makeList(Textpanel, "Importlist", fieldEntries(), QAbstractItemView::MultiSelection);
+    Importlist =
+        makeList(Textpanel, "Importlist", fieldEntries(), QAbstractItemView::MultiSelection);
     Importlist->hide();
     Snapbutton4 = makeButton(Textpanel, "Snapbutton4", snapCaption);
     Colorbutton = makeButton(Textpanel, "Colorbutton", QStringLiteral("&Color"));
@@ -248,8 +249,8 @@ void PropertyPanels::applyTextKind(const QString& tag) {
     Numberingbutton->setEnabled(tag != u"postnet");
 }
 
-void PropertyPanels::showObjectPanel(DesignDocument& document, ElementRef element,
-                                     AppState& state, bool applyKind) {
+void PropertyPanels::showObjectPanel(DesignDocument& document, ElementRef element, AppState& state,
+                                     bool applyKind) {
     const Design& design = document.design();
     if (!design.contains(element))
         return;
@@ -316,8 +317,7 @@ void PropertyPanels::showObjectPanel(DesignDocument& document, ElementRef elemen
     }
 }
 
-void PropertyPanels::loadTextPanel(const DesignDocument& document, ElementRef element,
-                                   AppState&) {
+void PropertyPanels::loadTextPanel(const DesignDocument& document, ElementRef element, AppState&) {
     const Design& design = document.design();
     if (Textpanel->isVisibleTo(Textpanel->parentWidget()) &&
         element.collection == Collection::Textbox) {
@@ -341,8 +341,8 @@ void PropertyPanels::loadTextPanel(const DesignDocument& document, ElementRef el
         Fontprop2[0]->setChecked(rotated->FontBold);
         Fontprop2[1]->setChecked(rotated->FontUnderline);
         Fontprop2[2]->setChecked(rotated->FontItalic);
-        const int entry = rotated->Angle == 270 ? 1
-                          : rotated->Angle == 90 ? 2
+        const int entry = rotated->Angle == 270   ? 1
+                          : rotated->Angle == 90  ? 2
                           : rotated->Angle == 180 ? 3
                                                   : 0;
         Rotatelist->setCurrentIndex(entry);

@@ -89,8 +89,8 @@ void SelectedObjectCommands::keyReleased(const QKeyEvent& key) {
     if (!c_.selection.selectedObject() ||
         !c_.document.design().contains(*c_.selection.selectedObject()))
         return;
-    const bool modified = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                             Qt::AltModifier);
+    const bool modified =
+        key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int step = modified ? c_.state.GridSize : smallStep;
     switch (key.key()) {
     case Qt::Key_Left:
@@ -178,9 +178,9 @@ QString SelectedObjectCommands::removalQuestion(ElementRef element) const {
                (typed.isEmpty() ? QStringLiteral("empty") : typed) + QStringLiteral(")?");
     }
     const std::pair<const char*, const char*> kinds[] = {
-        {"barcode", "bar code object?"}, {"postnet", "Postnet object?"},
+        {"barcode", "bar code object?"},   {"postnet", "Postnet object?"},
         {"circle", "Circle/Oval object?"}, {"square", "Square/Rectangle object?"},
-        {"line", "Line object?"},         {"rotate", "Rotatable Text object?"}};
+        {"line", "Line object?"},          {"rotate", "Rotatable Text object?"}};
     for (const auto& [kind, question] : kinds)
         if (tag == QLatin1String(kind))
             return start + QLatin1String(question);
@@ -232,10 +232,10 @@ void SelectedObjectCommands::snapToGrid() {
     // kind's; each kind snaps by its own rule.
     const int grid = c_.state.GridSize;
     const Design& design = c_.document.design();
-    const bool line = design.Linebox.contains(element->index) &&
-                      element->collection == Collection::Textbox;
-    const bool shape = design.Shapebox.contains(element->index) &&
-                       element->collection == Collection::Textbox;
+    const bool line =
+        design.Linebox.contains(element->index) && element->collection == Collection::Textbox;
+    const bool shape =
+        design.Shapebox.contains(element->index) && element->collection == Collection::Textbox;
     if (line) {
         const LinePart& part = *design.Linebox.at(element->index);
         const std::optional<QLineF> snapped =

@@ -65,8 +65,7 @@ void ToolButton::paintPicture(QPainter& painter, const QRectF& area) const {
         painter.setFont(font);
         painter.translate(area.center());
         painter.rotate(90);
-        painter.drawText(QRectF(-area.height() / 2, -area.width() / 2, area.height(),
-                                area.width()),
+        painter.drawText(QRectF(-area.height() / 2, -area.width() / 2, area.height(), area.width()),
                          Qt::AlignCenter, QStringLiteral("T"));
         painter.restore();
         break;
@@ -81,9 +80,9 @@ void ToolButton::paintPicture(QPainter& painter, const QRectF& area) const {
         hills.closeSubpath();
         painter.fillPath(hills, QColor(0, 128, 0));
         painter.setBrush(QColor(255, 200, 0));
-        painter.drawEllipse(QPointF(area.right() - area.width() * 0.22,
-                                    area.top() + area.height() * 0.25),
-                            area.width() * 0.1, area.width() * 0.1);
+        painter.drawEllipse(
+            QPointF(area.right() - area.width() * 0.22, area.top() + area.height() * 0.25),
+            area.width() * 0.1, area.width() * 0.1);
         break;
     }
     case ObjectKind::Line:
@@ -113,9 +112,9 @@ void ToolButton::paintPicture(QPainter& painter, const QRectF& area) const {
         const double step = area.width() / 8;
         for (int i = 0; i < 8; ++i) {
             const double height = tall[i] ? area.height() : area.height() * 0.45;
-            painter.fillRect(QRectF(area.left() + i * step, area.bottom() - height, step * 0.5,
-                                    height),
-                             Qt::black);
+            painter.fillRect(
+                QRectF(area.left() + i * step, area.bottom() - height, step * 0.5, height),
+                Qt::black);
         }
         break;
     }

@@ -155,35 +155,24 @@ void FormatControlWindow::buildControls() {
 }
 
 void FormatControlWindow::buildMenus() {
-    const auto command = [this](QMenu* menu, const char* name, const QString& caption,
-                                const QKeySequence& shortcut = {}) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        if (!shortcut.isEmpty()) {
-            action->setShortcut(shortcut);
-            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(action);
-        }
-        return action;
-    };
     auto* file = new QMenu(QStringLiteral("&File"), this);
     file->setObjectName(QStringLiteral("filemenu"));
     connect(
-        command(file, "newmenu", QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N"))),
+        addCommand(file, "newmenu", QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N"))),
         &QAction::triggered, this, &FormatControlWindow::newFormat);
-    connect(
-        command(file, "openmenu", QStringLiteral("&Open"), QKeySequence(QStringLiteral("Ctrl+O"))),
-        &QAction::triggered, this, &FormatControlWindow::openTemplate);
-    connect(command(file, "saveasmenu", QStringLiteral("Save &As"),
-                    QKeySequence(QStringLiteral("Ctrl+A"))),
+    connect(addCommand(file, "openmenu", QStringLiteral("&Open"),
+                       QKeySequence(QStringLiteral("Ctrl+O"))),
+            &QAction::triggered, this, &FormatControlWindow::openTemplate);
+    connect(addCommand(file, "saveasmenu", QStringLiteral("Save &As"),
+                       QKeySequence(QStringLiteral("Ctrl+A"))),
             &QAction::triggered, this, &FormatControlWindow::saveTemplateAs);
     file->addSeparator();
-    connect(command(file, "exitmenu", QStringLiteral("E&xit")), &QAction::triggered, this,
+    connect(addCommand(file, "exitmenu", QStringLiteral("E&xit")), &QAction::triggered, this,
             &FormatControlWindow::closeWindow);
     auto* help = new QMenu(QStringLiteral("&Help"), this);
     help->setObjectName(QStringLiteral("helpmenu"));
-    connect(command(help, "helpsubmenu", QStringLiteral("Online &Help")), &QAction::triggered, this,
-            &FormatControlWindow::onlineHelpRequested);
+    connect(addCommand(help, "helpsubmenu", QStringLiteral("Online &Help")), &QAction::triggered,
+            this, &FormatControlWindow::onlineHelpRequested);
     menus_ = {file, help};
 }
 

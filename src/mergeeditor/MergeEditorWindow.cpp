@@ -141,40 +141,31 @@ void MergeEditorWindow::buildControls() {
 }
 
 void MergeEditorWindow::buildMenus() {
-    const auto command = [this](QMenu* menu, const char* name, const QString& caption,
-                                const QKeySequence& shortcut = {}) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        if (!shortcut.isEmpty()) {
-            action->setShortcut(shortcut);
-            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(action);
-        }
-        return action;
-    };
     auto* file = new QMenu(QStringLiteral("&File"), this);
     file->setObjectName(QStringLiteral("mnuEditorFile"));
-    connect(command(file, "mnuEditorNew", QStringLiteral("&New"), QKeySequence("Ctrl+N")),
+    connect(addCommand(file, "mnuEditorNew", QStringLiteral("&New"), QKeySequence("Ctrl+N")),
             &QAction::triggered, this, &MergeEditorWindow::newGrid);
-    connect(command(file, "mnuEditorOpen", QStringLiteral("&Open"), QKeySequence("Ctrl+O")),
+    connect(addCommand(file, "mnuEditorOpen", QStringLiteral("&Open"), QKeySequence("Ctrl+O")),
             &QAction::triggered, this, &MergeEditorWindow::open);
-    connect(command(file, "mnuEditorSaveAs", QStringLiteral("Save &As"), QKeySequence("Ctrl+A")),
+    connect(addCommand(file, "mnuEditorSaveAs", QStringLiteral("Save &As"), QKeySequence("Ctrl+A")),
             &QAction::triggered, this, &MergeEditorWindow::saveAs);
     file->addSeparator();
-    connect(command(file, "mnuEditorPrint", QStringLiteral("&Print"), QKeySequence("Ctrl+P")),
+    connect(addCommand(file, "mnuEditorPrint", QStringLiteral("&Print"), QKeySequence("Ctrl+P")),
             &QAction::triggered, this, &MergeEditorWindow::print);
     file->addSeparator();
-    connect(command(file, "mnuEditorExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+    connect(addCommand(file, "mnuEditorExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &MergeEditorWindow::closeWindow);
 
     auto* edit = new QMenu(QStringLiteral("&Edit"), this);
     edit->setObjectName(QStringLiteral("mnuEditorEdit"));
-    undoCommand_ = command(edit, "mnuEditorUndo", QStringLiteral("&Undo"), QKeySequence("Ctrl+Z"));
+    undoCommand_ =
+        addCommand(edit, "mnuEditorUndo", QStringLiteral("&Undo"), QKeySequence("Ctrl+Z"));
     edit->addSeparator();
-    cutCommand_ = command(edit, "mnuEditorCut", QStringLiteral("Cu&t"), QKeySequence("Ctrl+X"));
-    copyCommand_ = command(edit, "mnuEditorCopy", QStringLiteral("&Copy"), QKeySequence("Ctrl+C"));
+    cutCommand_ = addCommand(edit, "mnuEditorCut", QStringLiteral("Cu&t"), QKeySequence("Ctrl+X"));
+    copyCommand_ =
+        addCommand(edit, "mnuEditorCopy", QStringLiteral("&Copy"), QKeySequence("Ctrl+C"));
     pasteCommand_ =
-        command(edit, "mnuEditorPaste", QStringLiteral("&Paste"), QKeySequence("Ctrl+V"));
+        addCommand(edit, "mnuEditorPaste", QStringLiteral("&Paste"), QKeySequence("Ctrl+V"));
     connect(undoCommand_, &QAction::triggered, Entry, &QPlainTextEdit::undo);
     connect(cutCommand_, &QAction::triggered, Entry, &QPlainTextEdit::cut);
     connect(copyCommand_, &QAction::triggered, Entry, &QPlainTextEdit::copy);
@@ -183,7 +174,7 @@ void MergeEditorWindow::buildMenus() {
 
     auto* help = new QMenu(QStringLiteral("&Help"), this);
     help->setObjectName(QStringLiteral("mnuEditorHelpMenu"));
-    connect(command(help, "mnuEditorHelp", QStringLiteral("On-line &Help")), &QAction::triggered,
+    connect(addCommand(help, "mnuEditorHelp", QStringLiteral("On-line &Help")), &QAction::triggered,
             this, &MergeEditorWindow::onlineHelpRequested);
     menus_ = {file, edit, help};
 }

@@ -96,35 +96,24 @@ void PrintControlWindow::buildControls() {
 }
 
 void PrintControlWindow::buildMenus() {
-    const auto command = [this](QMenu* menu, const char* name, const QString& caption,
-                                const QKeySequence& shortcut = {}) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        if (!shortcut.isEmpty()) {
-            action->setShortcut(shortcut);
-            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(action);
-        }
-        return action;
-    };
     auto* file = new QMenu(QStringLiteral("&File"), this);
     file->setObjectName(QStringLiteral("filemenu"));
-    connect(command(file, "printmenu", QStringLiteral("&Print"),
-                    QKeySequence(QStringLiteral("Ctrl+P"))),
+    connect(addCommand(file, "printmenu", QStringLiteral("&Print"),
+                       QKeySequence(QStringLiteral("Ctrl+P"))),
             &QAction::triggered, this, &PrintControlWindow::printSheets);
-    connect(command(file, "mnuStop", QStringLiteral("&Stop Print"),
-                    QKeySequence(QStringLiteral("Ctrl+S"))),
+    connect(addCommand(file, "mnuStop", QStringLiteral("&Stop Print"),
+                       QKeySequence(QStringLiteral("Ctrl+S"))),
             &QAction::triggered, this, &PrintControlWindow::requestStop);
-    connect(command(file, "printersetupmenu", QStringLiteral("Printer Set&up"),
-                    QKeySequence(QStringLiteral("Ctrl+U"))),
+    connect(addCommand(file, "printersetupmenu", QStringLiteral("Printer Set&up"),
+                       QKeySequence(QStringLiteral("Ctrl+U"))),
             &QAction::triggered, this, &PrintControlWindow::setUpPrinter);
     file->addSeparator();
-    connect(command(file, "exitmenu", QStringLiteral("E&xit")), &QAction::triggered, this,
+    connect(addCommand(file, "exitmenu", QStringLiteral("E&xit")), &QAction::triggered, this,
             &PrintControlWindow::closeWindow);
     auto* help = new QMenu(QStringLiteral("&Help"), this);
     help->setObjectName(QStringLiteral("helpmenu"));
-    connect(command(help, "helpsubmenu", QStringLiteral("Online &Help")), &QAction::triggered, this,
-            &PrintControlWindow::onlineHelpRequested);
+    connect(addCommand(help, "helpsubmenu", QStringLiteral("Online &Help")), &QAction::triggered,
+            this, &PrintControlWindow::onlineHelpRequested);
     menus_ = {file, help};
 }
 

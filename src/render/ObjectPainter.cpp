@@ -35,7 +35,10 @@ void ObjectPainter::paint(const Design& design) {
 
 void ObjectPainter::paint(const Design& design, const QRectF& area, double reach) {
     for (const ElementRef& element : design.stackingOrder())
-        if (design.box(element).normalized().adjusted(-reach, -reach, reach, reach).intersects(area))
+        if (design.box(element)
+                .normalized()
+                .adjusted(-reach, -reach, reach, reach)
+                .intersects(area))
             paintElement(design, element);
 }
 

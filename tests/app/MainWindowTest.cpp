@@ -7,8 +7,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QLabel>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -58,7 +58,8 @@ TEST_F(MainWindowTest, StartsWithTheFormEditorInsideTheTitledMainWindow) {
     PropertyPanels* panels = editor->panels();
     EXPECT_TRUE(panels->Basepanel->isVisibleTo(editor));
     EXPECT_FALSE(panels->Textpanel->isVisibleTo(editor));
-    EXPECT_TRUE(panels->Instructionslabel->text().startsWith("Welcome to Pressfolio.\r\n\r\nTo create"));
+    EXPECT_TRUE(
+        panels->Instructionslabel->text().startsWith("Welcome to Pressfolio.\r\n\r\nTo create"));
     EXPECT_EQ(entries(panels->Importlist).size(), 16);
     EXPECT_EQ(entries(panels->Importlist).first(), "");
     EXPECT_TRUE(panels->Importlist->selectedItems().isEmpty());
@@ -131,7 +132,8 @@ TEST_F(MainWindowTest, TechInfoAndTechnicalSupport) {
 }
 
 TEST_F(MainWindowTest, OnlineHelpOpensTheActiveWindowsSection) {
-    writeProgramFile("pressfolio.html", "<html><body><h2 id='Bizcard'>Form Editor</h2></body></html>");
+    writeProgramFile("pressfolio.html",
+                     "<html><body><h2 id='Bizcard'>Form Editor</h2></body></html>");
     start();
     QApplication::setActiveWindow(window.get());
     QTest::keyClick(static_cast<QWidget*>(editor->canvas()), Qt::Key_F1);

@@ -9,9 +9,13 @@ TEST(NumberRules, LeadingNumberReadsTheNumberAtTheStart) {
         const char* text;
         double value;
     } cases[] = {
-        {"1080", 1080},   {"  365.76", 365.76}, {"12abc", 12},  {"abc", 0},   {"", 0},
-        {"-7.5 twips", -7.5}, {".5", 0.5},     {"5.", 5},      {"1e3", 1000}, {"2e", 2},
-        {"+4", 4},        {"\t9", 9},           {"- 3", 0},     {"1.2.3", 1.2},
+        {"1080", 1080}, {"  365.76", 365.76},
+        {"12abc", 12},  {"abc", 0},
+        {"", 0},        {"-7.5 twips", -7.5},
+        {".5", 0.5},    {"5.", 5},
+        {"1e3", 1000},  {"2e", 2},
+        {"+4", 4},      {"\t9", 9},
+        {"- 3", 0},     {"1.2.3", 1.2},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
@@ -37,7 +41,7 @@ TEST(NumberRules, WholeDivisionRoundsItsOperands) {
     EXPECT_EQ(wholeDivide(5040, 360), 14);
     EXPECT_EQ(wholeDivide(5040.4, 288), 17);
     EXPECT_EQ(wholeRemainder(4320, 1440), 0);
-    EXPECT_EQ(wholeRemainder(7.5, 2.5), 0);  // 8 mod 2
+    EXPECT_EQ(wholeRemainder(7.5, 2.5), 0); // 8 mod 2
     EXPECT_FALSE(wholeDivide(10, 0.4).has_value());
 }
 

@@ -39,8 +39,8 @@ TEST_F(CanvasMouseTest, DragsMoveEveryKindByTheOffsetAndTakeFiguresAlong) {
         ElementRef element;
         QPointF from;
     };
-    const Row rows[] = {{square, {330, 120}}, {line, {705, 195}}, {rotated, {315, 150}},
-                        {text, {315, 120}}};
+    const Row rows[] = {
+        {square, {330, 120}}, {line, {705, 195}}, {rotated, {315, 150}}, {text, {315, 120}}};
     for (const Row& row : rows) {
         const QRectF before = box(row.element);
         const QPointF by(510, 1005);

@@ -48,8 +48,8 @@ protected:
     void moveTo(const QPointF& twips) {
         QWidget* target = receiver();
         QMouseEvent move(QEvent::MouseMove, target->mapFrom(canvas, pixel(twips)),
-                         target->mapToGlobal(target->mapFrom(canvas, pixel(twips))),
-                         Qt::NoButton, pressed_ ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                         target->mapToGlobal(target->mapFrom(canvas, pixel(twips))), Qt::NoButton,
+                         pressed_ ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &move);
     }
     void release(const QPointF& twips) {

@@ -6,8 +6,8 @@
 
 #include <QFrame>
 #include <QImage>
-#include <QPlainTextEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -51,14 +51,62 @@ TEST_F(ObjectCreationTest, EachCommandMakesItsKindWithItsDefaultsPanelAndMarkers
         const char* focus;
     };
     const Row rows[] = {
-        {"addobjectmenu", {Collection::Textbox, 1}, "text", {300, 100, 0, 0}, "Textpanel", "white", "Field(0)"},
-        {"mnuRotated", {Collection::Rotextbox, 1}, "rotate", {300, 100, 0, 0}, "Rotatepanel", "white", "Field(1)"},
-        {"addobjectmenu2", {Collection::Graphicsbox, 1}, nullptr, {100, 100, 720, 360}, "Graphicspanel", "red", ""},
-        {"mnuHorizontalline", {Collection::Textbox, 2}, "line", {200, 100, 1080, 200}, "Linepanel", "ends", ""},
-        {"mnuSquare", {Collection::Textbox, 3}, "square", {300, 100, 720, 720}, "Shapepanel", "red", ""},
-        {"mnuCircle", {Collection::Textbox, 4}, "circle", {300, 100, 720, 720}, "Shapepanel", "red", ""},
-        {"mnuPostNet", {Collection::Textbox, 5}, "postnet", {300, 100, 2880, 240}, "Textpanel", "white", "Field(0)"},
-        {"mnuBarcode", {Collection::Textbox, 6}, "barcode", {300, 100, 2880, 480}, "Textpanel", "white", "Field(0)"},
+        {"addobjectmenu",
+         {Collection::Textbox, 1},
+         "text",
+         {300, 100, 0, 0},
+         "Textpanel",
+         "white",
+         "Field(0)"},
+        {"mnuRotated",
+         {Collection::Rotextbox, 1},
+         "rotate",
+         {300, 100, 0, 0},
+         "Rotatepanel",
+         "white",
+         "Field(1)"},
+        {"addobjectmenu2",
+         {Collection::Graphicsbox, 1},
+         nullptr,
+         {100, 100, 720, 360},
+         "Graphicspanel",
+         "red",
+         ""},
+        {"mnuHorizontalline",
+         {Collection::Textbox, 2},
+         "line",
+         {200, 100, 1080, 200},
+         "Linepanel",
+         "ends",
+         ""},
+        {"mnuSquare",
+         {Collection::Textbox, 3},
+         "square",
+         {300, 100, 720, 720},
+         "Shapepanel",
+         "red",
+         ""},
+        {"mnuCircle",
+         {Collection::Textbox, 4},
+         "circle",
+         {300, 100, 720, 720},
+         "Shapepanel",
+         "red",
+         ""},
+        {"mnuPostNet",
+         {Collection::Textbox, 5},
+         "postnet",
+         {300, 100, 2880, 240},
+         "Textpanel",
+         "white",
+         "Field(0)"},
+        {"mnuBarcode",
+         {Collection::Textbox, 6},
+         "barcode",
+         {300, 100, 2880, 480},
+         "Textpanel",
+         "white",
+         "Field(0)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command);

@@ -32,14 +32,14 @@ TEST(PlacementRulesTest, OutlinesFollowTheDraggedHandle) {
         return rect;
     };
     const Row rows[] = {
-        {2, {1320, 400}, 1, coords(20, 6, 88, 54)},   // the right side follows the pointer
-        {4, {600, 1200}, 1, coords(20, 6, 68, 80)},   // the bottom follows
-        {6, {54, 400}, 1, coords(10, 6, 68, 54)},     // the left side a handle right of it
-        {0, {600, -6}, 1, coords(20, 6, 68, 54)},     // the top a handle below it
-        {3, {1740, 0}, 0.5, coords(20, 6, 116, 54)},  // width 96 px: height 48 px, top fixed
-        {7, {54, 0}, 1, coords(10, -4, 68, 54)},      // the bottom right corner stays
-        {1, {1320, 0}, 1, coords(20, -14, 88, 54)},   // the bottom left corner stays
-        {5, {54, 0}, 1, coords(10, 6, 68, 64)},       // the top right corner stays
+        {2, {1320, 400}, 1, coords(20, 6, 88, 54)},  // the right side follows the pointer
+        {4, {600, 1200}, 1, coords(20, 6, 68, 80)},  // the bottom follows
+        {6, {54, 400}, 1, coords(10, 6, 68, 54)},    // the left side a handle right of it
+        {0, {600, -6}, 1, coords(20, 6, 68, 54)},    // the top a handle below it
+        {3, {1740, 0}, 0.5, coords(20, 6, 116, 54)}, // width 96 px: height 48 px, top fixed
+        {7, {54, 0}, 1, coords(10, -4, 68, 54)},     // the bottom right corner stays
+        {1, {1320, 0}, 1, coords(20, -14, 88, 54)},  // the bottom left corner stays
+        {5, {54, 0}, 1, coords(10, 6, 68, 64)},      // the top right corner stays
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.handle);
@@ -61,7 +61,7 @@ TEST(PlacementRulesTest, CornerAndSizeSnapsMoveToTheGridLineAtOrBefore) {
     const Row rows[] = {
         {{300, 100, 50, 20}, 360, false, {300, 100, 50, 20}}, // not beyond one step: stays
         {{500, 700, 50, 20}, 360, false, {360, 360, 50, 20}},
-        {{305, 101, 50, 20}, 12, false, {300, 96, 50, 20}},   // the grid "Disabled"
+        {{305, 101, 50, 20}, 12, false, {300, 96, 50, 20}}, // the grid "Disabled"
         {{400, 400, 1000, 700}, 360, true, {360, 360, 720, 360}},
         {{400, 400, 300, 300}, 360, true, {360, 360, 300, 300}},
     };
@@ -76,8 +76,8 @@ TEST(PlacementRulesTest, CornerAndSizeSnapsMoveToTheGridLineAtOrBefore) {
 }
 
 TEST(PlacementRulesTest, LineEndsSnapDownUnlessWithinAFifthOfTheNextLine) {
-    const double worked[][2] = {{50, 0}, {200, 0}, {300, 360}, {1280, 1080}, {1370, 1440},
-                                {720, 720}};
+    const double worked[][2] = {{50, 0},      {200, 0},     {300, 360},
+                                {1280, 1080}, {1370, 1440}, {720, 720}};
     for (const auto& [from, to] : worked) {
         const std::optional<QLineF> snapped = snapLineEnds(QLineF(from, from, from, 0), 360);
         ASSERT_TRUE(snapped);

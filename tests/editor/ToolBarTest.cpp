@@ -17,8 +17,8 @@ protected:
 } // namespace
 
 TEST_F(ToolBarTest, EightButtonsInARowEachRunningItsCommandOnRelease) {
-    const char* names[] = {"Txt_button", "Rotate_Button", "Pict_button", "Line_button",
-                           "Rect_button", "Oval_Button", "Barcode_button", "Postnet_Button"};
+    const char* names[] = {"Txt_button",  "Rotate_Button", "Pict_button",    "Line_button",
+                           "Rect_button", "Oval_Button",   "Barcode_button", "Postnet_Button"};
     int left = button(names[0])->x();
     for (const char* name : names) {
         EXPECT_EQ(button(name)->x(), left) << name;

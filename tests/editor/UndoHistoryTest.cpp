@@ -27,8 +27,8 @@ protected:
 TEST_F(UndoHistoryTest, FiftyMixedEditsUndoAndRedoThroughTheSameFormFiles) {
     state().GridSize = 360;
     QRandomGenerator random(9);
-    const char* creations[] = {"addobjectmenu", "mnuSquare", "mnuHorizontalline", "mnuCircle",
-                               "mnuBarcode", "mnuRotated"};
+    const char* creations[] = {"addobjectmenu", "mnuSquare",  "mnuHorizontalline",
+                               "mnuCircle",     "mnuBarcode", "mnuRotated"};
     QList<QByteArray> states{formFile()};
     int edits = 0;
     while (states.size() <= 50) {
@@ -48,8 +48,8 @@ TEST_F(UndoHistoryTest, FiftyMixedEditsUndoAndRedoThroughTheSameFormFiles) {
                 random.bounded(2) ? Qt::ShiftModifier : Qt::NoModifier);
             break;
         case 3:
-            for (QPushButton* snap : {panels->Snapbutton4, panels->Snapbutton2, panels->Snapbutton,
-                                      panels->Command3})
+            for (QPushButton* snap :
+                 {panels->Snapbutton4, panels->Snapbutton2, panels->Snapbutton, panels->Command3})
                 if (snap->isVisible())
                     QTest::mouseClick(snap, Qt::LeftButton);
             break;

@@ -118,9 +118,8 @@ TEST_F(PrintControlWindowTest, TheDesignCannotBeChangedWhileARunGoesOn) {
     open();
     addText("Hello");
     control<QLineEdit>("Field(11)")->setText("3");
-    const QStringList editing{"filenew",           "fileopen",     "mnubuscards",
-                              "mnuPrivateFormats", "mnuCustomize", "addobjectmenu",
-                              "mnuUndo",           "mnuRedo"};
+    const QStringList editing{"filenew",      "fileopen",      "mnubuscards", "mnuPrivateFormats",
+                              "mnuCustomize", "addobjectmenu", "mnuUndo",     "mnuRedo"};
     auto enabledStates = [this, &editing] {
         QStringList enabled;
         for (const QString& name : editing + QStringList{"mnuSave", "savemenu", "mnuExit"})
