@@ -210,8 +210,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // A child that keeps unsaved work of its own may refuse, and the program then stays; a print
+    // run under way does not hold the program: it is stopped at its next label.
+    for (QMdiSubWindow* frame : mdiArea_->subWindowList()) {
+        if (frame->widget() == formEditor_ || frame->close() ||
+            qobject_cast<PrintControlWindow*>(frame->widget()))
+            continue;
+        event->ignore();
+        return;
+    }
     helpWindow_->close();
-    // Every child closes with the program; a print run under way is stopped at its next label.
     mdiArea_->closeAllSubWindows();
     event->accept();
 }

@@ -380,6 +380,24 @@ TEST_F(MergeEditorWindowTest, ClosingRightAfterOpeningAFileAsksToDiscard) {
     EXPECT_TRUE(merge.isNull());
 }
 
+TEST_F(MergeEditorWindowTest, LeavingTheProgramAsksForTheRecordsAndNoKeepsItRunning) {
+    open();
+    writeFile(path("three.txt"), "\"a\",\"b\",\"c\"\r\n");
+    prompts.answerFile(path("three.txt"));
+    command("mnuEditorOpen")->trigger();
+    prompts.answer(Prompts::Answer::No);
+    window->close();
+    EXPECT_EQ(prompts.messages().last(), "OK to discard the changes?");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(merge.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(editor->isVisible()) << "the Form Editor stays open with it";
+
+    prompts.answer(Prompts::Answer::Yes);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(MergeEditorWindowTest, ClosingWithoutChangesAsksNothing) {
     open();
     command("mnuEditorExit")->trigger();
