@@ -126,6 +126,12 @@ void DesignDocument::setProperties(ElementRef element, const QString& name,
     editObject(element, name, [&] { edit(design_.partsOf(element)); });
 }
 
+void DesignDocument::setStyle(ElementRef element, const QString& name,
+                              const std::function<void(const ObjectParts&)>& edit) {
+    editObject(
+        element, name, [&] { edit(design_.partsOf(element)); }, -1, false);
+}
+
 void DesignDocument::setLocked(ElementRef element, bool locked) {
     editObject(element, locked ? tr("Lock") : tr("Unlock"),
                [&] { design_.setLocked(element, locked); });
@@ -149,7 +155,8 @@ void DesignDocument::bringToFront(ElementRef element) {
 }
 
 void DesignDocument::editObject(ElementRef element, const QString& name,
-                                const std::function<void()>& change, int mergeId) {
+                                const std::function<void()>& change, int mergeId,
+                                bool marksChanges) {
     if (!design_.contains(element))
         return;
     ObjectSnapshot before = ObjectSnapshot::take(design_, element);
@@ -157,13 +164,13 @@ void DesignDocument::editObject(ElementRef element, const QString& name,
     ObjectSnapshot after = ObjectSnapshot::take(design_, element);
     if (after == before)
         return;
-    pushObjectStep(name, std::move(before), std::move(after), mergeId);
+    pushObjectStep(name, std::move(before), std::move(after), mergeId, marksChanges);
 }
 
 void DesignDocument::pushObjectStep(const QString& name, ObjectSnapshot before,
-                                    ObjectSnapshot after, int mergeId) {
+                                    ObjectSnapshot after, int mergeId, bool marksChanges) {
     undoStack_.push(new StateCommand<ObjectSnapshot>(
-        name, true, std::move(before), std::move(after),
+        name, marksChanges, std::move(before), std::move(after),
         [this](const ObjectSnapshot& snapshot) { restoreObject(snapshot); }, mergeId));
 }
 

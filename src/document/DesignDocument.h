@@ -65,6 +65,10 @@ public:
     void setProperties(ElementRef element, const QString& name,
                        const std::function<void(const ObjectParts&)>& edit);
     void setLocked(ElementRef element, bool locked);
+    // A change of look that the editor does not count as an unsaved change (styles, alignment,
+    // colours, line and border styles): one step that leaves ChangesPending as it is.
+    void setStyle(ElementRef element, const QString& name,
+                  const std::function<void(const ObjectParts&)>& edit);
     // A keyboard move: consecutive nudges of one object make one step.
     void nudge(ElementRef element, const std::function<void(const ObjectParts&)>& edit);
     void remove(ElementRef element);
@@ -107,9 +111,9 @@ private:
     void placeObject(ElementRef element, const QPointF& topLeft);
     // Makes the change on the design and pushes it as a step that can restore either side.
     void editObject(ElementRef element, const QString& name, const std::function<void()>& change,
-                    int mergeId = -1);
+                    int mergeId = -1, bool marksChanges = true);
     void pushObjectStep(const QString& name, ObjectSnapshot before, ObjectSnapshot after,
-                        int mergeId = -1);
+                        int mergeId = -1, bool marksChanges = true);
     void restoreObject(const ObjectSnapshot& snapshot);
     void restoreWholeDesign(const WholeDesign& whole, bool replacesFormat);
     void restoreSheetFormat(const SheetFormat& format);

@@ -7,6 +7,7 @@
 #include "editor/Canvas.h"
 #include "editor/CanvasMouse.h"
 #include "editor/EditorSelection.h"
+#include "editor/FigurePanelCommands.h"
 #include "editor/FileCommands.h"
 #include "editor/GridMenu.h"
 #include "editor/ObjectCreation.h"
@@ -94,6 +95,7 @@ void FormEditor::buildEditing() {
     Utility_->setGeometry(0, height() - 2, 1, 1);
     commands_ = new SelectedObjectCommands(
         {*this, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
+    new FigurePanelCommands(document_, *selection_, *panels_, prompts_, *Utility_);
     new CanvasMouse(
         {*canvas_, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
     for (QPushButton* snap : {panels_->Snapbutton4, panels_->Command3, panels_->Snapbutton3,

@@ -89,6 +89,7 @@ PropertyPanels::PropertyPanels(QWidget* editor) : QObject(editor) {
     Linewidthlist = makeList(Linepanel, "Linewidthlist", {"1", "2", "3", "4", "5", "6"});
     Linestylelist = makeList(Linepanel, "Linestylelist", styleNames);
     Linestylelist->setCurrentRow(0);
+    Colorbutton2 = makeButton(Linepanel, "Colorbutton2", QStringLiteral("&Color"));
     Snapbutton = makeButton(Linepanel, "Snapbutton", snapCaption);
 
     makeLabel(Shapepanel, QStringLiteral("Border Width and Style"));
@@ -101,6 +102,8 @@ PropertyPanels::PropertyPanels(QWidget* editor) : QObject(editor) {
     Fillstylelist = makeList(Shapepanel, "Fillstylelist",
                              {"Solid", "Transparent", "Horizontal Lines", "Vertical Lines",
                               "Upward Diagonal", "Downward Diagonal", "Cross", "Diagonal Cross"});
+    Colorbutton3 = makeButton(Shapepanel, "Colorbutton3", QStringLiteral("&Border Color"));
+    Colorbutton4 = makeButton(Shapepanel, "Colorbutton4", QStringLiteral("&Fill Color"));
     Snapbutton2 = makeButton(Shapepanel, "Snapbutton2", snapCaption);
 
     Instructionslabel = new QLabel(instructionsText(), Basepanel);

@@ -4,6 +4,7 @@
 
 #include "document/ElementRef.h"
 
+#include <QColor>
 #include <QObject>
 #include <array>
 
@@ -96,8 +97,15 @@ public:
     QPushButton* Reproportionbutton;
     QPushButton* Rotatebutton;
     // Line and Shape Panels
+    QPushButton* Colorbutton2;
     QPushButton* Snapbutton;
+    QPushButton* Colorbutton3;
+    QPushButton* Colorbutton4;
     QPushButton* Snapbutton2;
+
+    // The colour that the editor's colour or fonts dialog returned last; the next one starts
+    // from it.
+    QColor lastDialogColour = Qt::black;
 
     static constexpr double panelWidth = 2835;
     static constexpr double panelHeight = 4800;
