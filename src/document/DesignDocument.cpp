@@ -126,6 +126,16 @@ void DesignDocument::setProperties(ElementRef element, const QString& name,
     editObject(element, name, [&] { edit(design_.partsOf(element)); });
 }
 
+void DesignDocument::typeText(ElementRef element, int session,
+                              const std::function<void(const ObjectParts&)>& edit) {
+    // Nudge ids use the low 19 bits for the object; typing ids add bit 19 and the session.
+    const ElementRef carrier = Design::carrierOf(element);
+    const int objectKey = (static_cast<int>(carrier.collection) << 16) | quint16(carrier.index);
+    const int mergeId = (1 << 19) | ((session & 0x3FF) << 20) | objectKey;
+    editObject(
+        element, tr("Typing"), [&] { edit(design_.partsOf(element)); }, mergeId);
+}
+
 void DesignDocument::setStyle(ElementRef element, const QString& name,
                               const std::function<void(const ObjectParts&)>& edit) {
     editObject(

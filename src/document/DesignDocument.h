@@ -64,6 +64,10 @@ public:
     // Any change of the object's parts, one step named `name` ("Font", "Text", "Line Style").
     void setProperties(ElementRef element, const QString& name,
                        const std::function<void(const ObjectParts&)>& edit);
+    // Typing into an object's text: steps of the same typing session (a number the editor
+    // starts anew when the focus leaves the entry) on the same object make one step.
+    void typeText(ElementRef element, int session,
+                  const std::function<void(const ObjectParts&)>& edit);
     void setLocked(ElementRef element, bool locked);
     // A change of look that the editor does not count as an unsaved change (styles, alignment,
     // colours, line and border styles): one step that leaves ChangesPending as it is.

@@ -13,6 +13,7 @@
 #include "editor/ObjectCreation.h"
 #include "editor/PropertyPanels.h"
 #include "editor/SelectedObjectCommands.h"
+#include "editor/TextPanelCommands.h"
 #include "editor/ToolBar.h"
 #include "formats/FormatTemplate.h"
 #include "formats/StandardFormats.h"
@@ -96,6 +97,7 @@ void FormEditor::buildEditing() {
     commands_ = new SelectedObjectCommands(
         {*this, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
     new FigurePanelCommands(document_, *selection_, *panels_, prompts_, *Utility_);
+    new TextPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
     new CanvasMouse(
         {*canvas_, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
     for (QPushButton* snap : {panels_->Snapbutton4, panels_->Command3, panels_->Snapbutton3,

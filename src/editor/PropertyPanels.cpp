@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,6 +55,19 @@ std::array<QCheckBox*, 3> makeStyleBoxes(QWidget* panel, const QString& arrayNam
         panel->layout()->addWidget(boxes[i]);
     }
     return boxes;
+}
+
+// Puts the last `count` controls added to the panel side by side in one row.
+void joinLastInRow(QWidget* panel, int count) {
+    auto* column = static_cast<QVBoxLayout*>(panel->layout());
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    QList<QWidget*> controls;
+    for (int i = 0; i < count; ++i)
+        controls.prepend(column->takeAt(column->count() - 1)->widget());
+    for (QWidget* control : controls)
+        row->addWidget(control);
+    column->addLayout(row);
 }
 
 QStringList fieldEntries() {
@@ -125,13 +139,17 @@ void PropertyPanels::buildTextPanel() {
     Field0 = new QPlainTextEdit(Textpanel);
     Field0->setObjectName("Field(0)");
     Field0->setProperty("Tag", QStringLiteral("input"));
+    Field0->setMinimumHeight(Field0->fontMetrics().lineSpacing() * 3);
     Textpanel->layout()->addWidget(Field0);
     Fontbutton = makeButton(Textpanel, "Fontbutton", QStringLiteral("&Fonts"));
     Ansibutton = makeButton(Textpanel, "Ansibutton", QStringLiteral("&ASCII Char"));
+    joinLastInRow(Textpanel, 2);
     Fontprop = makeStyleBoxes(Textpanel, QStringLiteral("Fontprop"));
+    joinLastInRow(Textpanel, 3);
     Alignmentpanel = new QGroupBox(QStringLiteral("Alignment"), Textpanel);
     Alignmentpanel->setObjectName("Alignmentpanel");
-    auto* alignment = new QVBoxLayout(Alignmentpanel);
+    auto* alignment = new QHBoxLayout(Alignmentpanel);
+    alignment->setContentsMargins(2, 2, 2, 2);
     const QString alignments[3] = {"Left", "Right", "Center"};
     for (int i = 0; i < 3; ++i) {
         Aligncheck[i] = new QRadioButton(alignments[i], Alignmentpanel);
@@ -141,11 +159,13 @@ void PropertyPanels::buildTextPanel() {
     Textpanel->layout()->addWidget(Alignmentpanel);
     Numberingbutton = makeButton(Textpanel, "Numberingbutton", QStringLiteral("&Numbering"));
     Importbutton = makeButton(Textpanel, "Importbutton", QStringLiteral("&Import "));
+    joinLastInRow(Textpanel, 2);
     Importlist =
         makeList(Textpanel, "Importlist", fieldEntries(), QAbstractItemView::MultiSelection);
     Importlist->hide();
     Snapbutton4 = makeButton(Textpanel, "Snapbutton4", snapCaption);
     Colorbutton = makeButton(Textpanel, "Colorbutton", QStringLiteral("&Color"));
+    joinLastInRow(Textpanel, 2);
 }
 
 void PropertyPanels::buildRotatePanel() {

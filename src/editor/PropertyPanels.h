@@ -108,7 +108,7 @@ public:
     QColor lastDialogColour = Qt::black;
 
     static constexpr double panelWidth = 2835;
-    static constexpr double panelHeight = 4800;
+    static constexpr double panelHeight = 5295;
     static constexpr double panelTop = 636;
 
     static QString instructionsText();

@@ -1,0 +1,154 @@
+// The Text Panel's commands.
+#include "editor/TextPanelCommands.h"
+
+#include "base/AppState.h"
+#include "base/OleColor.h"
+#include "base/Prompts.h"
+#include "document/DesignDocument.h"
+#include "document/LabelAutoSize.h"
+#include "editor/EditorSelection.h"
+#include "editor/PropertyPanels.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+void fitIfAutoSized(LabelPart& label) {
+    if (label.AutoSize)
+        LabelAutoSize::fit(label);
+}
+
+} // namespace
+
+TextPanelCommands::TextPanelCommands(DesignDocument& document, AppState& state,
+                                     EditorSelection& selection, PropertyPanels& panels,
+                                     Prompts& prompts, QWidget& keyboardSink)
+    : QObject(&panels), document_(document), state_(state), selection_(selection), panels_(panels),
+      prompts_(prompts), keyboardSink_(keyboardSink) {
+    connect(panels.Field0, &QPlainTextEdit::textChanged, this, &TextPanelCommands::typed);
+    panels.Field0->installEventFilter(this);
+    for (int i = 0; i < 3; ++i) {
+        connect(panels.Fontprop[i], &QCheckBox::clicked, this,
+                [this, i](bool on) { chooseStyle(i, on); });
+        connect(panels.Aligncheck[i], &QRadioButton::clicked, this,
+                [this, i] { chooseAlignment(i); });
+    }
+    connect(panels.Colorbutton, &QPushButton::clicked, this, &TextPanelCommands::chooseColour);
+    connect(panels.Fontbutton, &QPushButton::clicked, this, &TextPanelCommands::chooseFont);
+}
+
+QString TextPanelCommands::placeholderOf(const QString& tag) {
+    if (tag == u"barcode")
+        return QStringLiteral("Barcode");
+    if (tag == u"postnet")
+        return QStringLiteral("Postnet");
+    return QStringLiteral("Text Placeholder");
+}
+
+bool TextPanelCommands::eventFilter(QObject* watched, QEvent* event) {
+    // Typing after the focus came back is a new step.
+    if (watched == panels_.Field0 && event->type() == QEvent::FocusOut)
+        ++typingSession_;
+    return false;
+}
+
+std::optional<ElementRef> TextPanelCommands::selectedText() const {
+    const std::optional<ElementRef> selected = selection_.selectedObject();
+    if (!selected || selected->collection != Collection::Textbox)
+        return std::nullopt;
+    const Design& design = document_.design();
+    if (!design.contains(*selected) || design.Shapebox.contains(selected->index) ||
+        design.Linebox.contains(selected->index))
+        return std::nullopt;
+    return selected;
+}
+
+void TextPanelCommands::typed() {
+    if (state_.PanelUpdating == 1)
+        return; // the panel is being filled from the object
+    const std::optional<ElementRef> element = selectedText();
+    if (!element)
+        return;
+    QString text = panels_.Field0->toPlainText();
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    document_.typeText(*element, typingSession_, [&](const ObjectParts& parts) {
+        LabelPart& label = *parts.label;
+        label.Caption = text.trimmed().isEmpty() ? placeholderOf(label.Tag) : text;
+        fitIfAutoSized(label);
+    });
+    showHandlesAgain();
+}
+
+void TextPanelCommands::restyle(const QString& name,
+                                const std::function<void(const ObjectParts&)>& edit) {
+    if (const std::optional<ElementRef> element = selectedText())
+        document_.setStyle(*element, name, edit);
+    keyboardSink_.setFocus();
+}
+
+void TextPanelCommands::chooseStyle(int box, bool on) {
+    restyle(tr("Style"), [&](const ObjectParts& parts) {
+        LabelPart& label = *parts.label;
+        (box == 0 ? label.FontBold : box == 1 ? label.FontUnderline : label.FontItalic) = on;
+        fitIfAutoSized(label);
+    });
+}
+
+void TextPanelCommands::chooseAlignment(int option) {
+    restyle(tr("Alignment"), [&](const ObjectParts& parts) {
+        parts.label->Alignment = static_cast<qint16>(option);
+    });
+}
+
+void TextPanelCommands::chooseColour() {
+    keyboardSink_.setFocus();
+    const std::optional<QColor> chosen =
+        prompts_.colour(panels_.lastDialogColour, QStringLiteral("Color"));
+    if (!chosen)
+        return;
+    panels_.lastDialogColour = *chosen;
+    restyle(tr("Color"), [&](const ObjectParts& parts) {
+        parts.label->ForeColor = OleColor::fromQColor(*chosen);
+    });
+}
+
+void TextPanelCommands::chooseFont() {
+    if (const std::optional<ElementRef> element = selectedText()) {
+        const LabelPart& label = *document_.design().Textbox.at(element->index);
+        QFont initial(label.FontName);
+        initial.setPointSizeF(label.FontSize);
+        initial.setBold(label.FontBold);
+        initial.setUnderline(label.FontUnderline);
+        initial.setItalic(label.FontItalic);
+        if (const std::optional<QFont> font = prompts_.font(initial, QStringLiteral("Font"))) {
+            for (int i = 0; i < 3; ++i)
+                panels_.Fontprop[i]->setChecked(i == 0   ? font->bold()
+                                                : i == 1 ? font->underline()
+                                                         : font->italic());
+            // The dialog holds no colour of its own: the last colour chosen is the text's.
+            const qint32 colour = OleColor::fromQColor(panels_.lastDialogColour);
+            document_.setProperties(*element, tr("Font"), [&](const ObjectParts& parts) {
+                LabelPart& changed = *parts.label;
+                changed.ForeColor = colour;
+                changed.FontName = font->family();
+                changed.FontSize = static_cast<float>(font->pointSizeF());
+                changed.FontBold = font->bold();
+                changed.FontUnderline = font->underline();
+                changed.FontItalic = font->italic();
+                LabelAutoSize::fit(changed);
+            });
+        }
+    }
+    // Also after Cancel: the handles again, the design counted as changed, the keys to the canvas.
+    showHandlesAgain();
+    keyboardSink_.setFocus();
+}
+
+void TextPanelCommands::showHandlesAgain() {
+    selection_.syncSelection();
+    selection_.showHandles();
+}
