@@ -12,6 +12,7 @@
 #include "editor/GridMenu.h"
 #include "editor/ObjectCreation.h"
 #include "editor/PropertyPanels.h"
+#include "editor/RotatedPanelCommands.h"
 #include "editor/SelectedObjectCommands.h"
 #include "editor/TextPanelCommands.h"
 #include "editor/ToolBar.h"
@@ -98,6 +99,7 @@ void FormEditor::buildEditing() {
         {*this, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
     new FigurePanelCommands(document_, *selection_, *panels_, prompts_, *Utility_);
     new TextPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
+    new RotatedPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
     new CanvasMouse(
         {*canvas_, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
     for (QPushButton* snap : {panels_->Snapbutton4, panels_->Command3, panels_->Snapbutton3,

@@ -176,7 +176,9 @@ void PropertyPanels::buildRotatePanel() {
     Rotatepanel->layout()->addWidget(Field1);
     Fontbutton2 = makeButton(Rotatepanel, "Fontbutton2", QStringLiteral("&Fonts"));
     Ansibutton2 = makeButton(Rotatepanel, "Ansibutton2", QStringLiteral("&ASCII Char"));
+    joinLastInRow(Rotatepanel, 2);
     Fontprop2 = makeStyleBoxes(Rotatepanel, QStringLiteral("Fontprop2"));
+    joinLastInRow(Rotatepanel, 3);
     Importbutton3 = makeButton(Rotatepanel, "Importbutton3", QStringLiteral("&Import "));
     Importlist3 =
         makeList(Rotatepanel, "Importlist3", fieldEntries(), QAbstractItemView::MultiSelection);
@@ -190,6 +192,7 @@ void PropertyPanels::buildRotatePanel() {
     Rotatepanel->layout()->addWidget(Rotatelist);
     Command3 = makeButton(Rotatepanel, "Command3", snapCaption);
     Command2 = makeButton(Rotatepanel, "Command2", QStringLiteral("&Color"));
+    joinLastInRow(Rotatepanel, 2);
 }
 
 void PropertyPanels::buildGraphicsPanel() {

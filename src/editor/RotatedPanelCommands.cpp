@@ -1,0 +1,124 @@
+// The Rotated Text Panel's commands.
+#include "editor/RotatedPanelCommands.h"
+
+#include "base/AppState.h"
+#include "base/OleColor.h"
+#include "base/Prompts.h"
+#include "document/DesignDocument.h"
+#include "editor/EditorSelection.h"
+#include "editor/PropertyPanels.h"
+#include "render/RotatedTextControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+bool isUpright(int angle) {
+    return angle == 90 || angle == 270;
+}
+
+} // namespace
+
+RotatedPanelCommands::RotatedPanelCommands(DesignDocument& document, AppState& state,
+                                           EditorSelection& selection, PropertyPanels& panels,
+                                           Prompts& prompts, QWidget& keyboardSink)
+    : QObject(&panels), document_(document), state_(state), selection_(selection), panels_(panels),
+      prompts_(prompts), keyboardSink_(keyboardSink) {
+    connect(panels.Field1, &QLineEdit::textChanged, this, &RotatedPanelCommands::typed);
+    panels.Field1->installEventFilter(this);
+    connect(panels.Rotatelist, &QComboBox::activated, this, &RotatedPanelCommands::chooseRotation);
+    for (int i = 0; i < 3; ++i)
+        connect(panels.Fontprop2[i], &QCheckBox::clicked, this,
+                [this, i](bool on) { chooseStyle(i, on); });
+    connect(panels.Command2, &QPushButton::clicked, this, &RotatedPanelCommands::chooseColour);
+}
+
+int RotatedPanelCommands::angleOf(int entry) {
+    constexpr int angles[] = {0, 270, 90, 180};
+    return entry >= 0 && entry < 4 ? angles[entry] : 0;
+}
+
+void RotatedPanelCommands::sizeByRotation(RotatedPart& part) {
+    const QSizeF text = RotatedTextControl::textSize(part);
+    const QSizeF size = isUpright(part.Angle) ? text.transposed() : text;
+    part.Width = static_cast<float>(size.width());
+    part.Height = static_cast<float>(size.height());
+}
+
+bool RotatedPanelCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == panels_.Field1 && event->type() == QEvent::FocusOut)
+        ++typingSession_;
+    return false;
+}
+
+std::optional<ElementRef> RotatedPanelCommands::selectedRotated() const {
+    const std::optional<ElementRef> selected = selection_.selectedObject();
+    if (!selected || selected->collection != Collection::Rotextbox ||
+        !document_.design().contains(*selected))
+        return std::nullopt;
+    return selected;
+}
+
+void RotatedPanelCommands::typed(const QString& text) {
+    if (state_.PanelUpdating == 1)
+        return;
+    const std::optional<ElementRef> element = selectedRotated();
+    if (!element)
+        return;
+    document_.typeText(*element, typingSession_, [&](const ObjectParts& parts) {
+        RotatedPart& part = *parts.rotated;
+        if (text.trimmed().isEmpty()) {
+            part.Caption = QStringLiteral("Text Placeholder"); // the size stays
+            return;
+        }
+        part.Caption = u' ' + text + u' ';
+        // Only the length along the text follows the caption.
+        const double along = RotatedTextControl::textSize(part).width();
+        (isUpright(part.Angle) ? part.Height : part.Width) = static_cast<float>(along);
+    });
+    showHandlesAgain();
+}
+
+void RotatedPanelCommands::chooseRotation(int entry) {
+    const std::optional<ElementRef> element = selectedRotated();
+    if (!element)
+        return;
+    document_.setProperties(*element, tr("Rotation"), [&](const ObjectParts& parts) {
+        parts.rotated->Angle = angleOf(entry);
+        sizeByRotation(*parts.rotated);
+    });
+    showHandlesAgain();
+}
+
+void RotatedPanelCommands::chooseStyle(int box, bool on) {
+    if (const std::optional<ElementRef> element = selectedRotated()) {
+        document_.setStyle(*element, tr("Style"), [&](const ObjectParts& parts) {
+            RotatedPart& part = *parts.rotated;
+            (box == 0 ? part.FontBold : box == 1 ? part.FontUnderline : part.FontItalic) = on;
+            sizeByRotation(part);
+        });
+    }
+}
+
+void RotatedPanelCommands::chooseColour() {
+    keyboardSink_.setFocus();
+    const std::optional<QColor> chosen =
+        prompts_.colour(panels_.lastDialogColour, QStringLiteral("Color"));
+    const std::optional<ElementRef> element = selectedRotated();
+    if (!chosen)
+        return;
+    panels_.lastDialogColour = *chosen;
+    if (element)
+        document_.setStyle(*element, tr("Color"), [&](const ObjectParts& parts) {
+            parts.rotated->ForeColor = OleColor::fromQColor(*chosen);
+        });
+}
+
+void RotatedPanelCommands::showHandlesAgain() {
+    selection_.syncSelection();
+    selection_.showHandles();
+}
