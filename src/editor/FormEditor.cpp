@@ -9,6 +9,7 @@
 #include "editor/EditorSelection.h"
 #include "editor/FigurePanelCommands.h"
 #include "editor/FileCommands.h"
+#include "editor/GraphicsPanelCommands.h"
 #include "editor/GridMenu.h"
 #include "editor/ObjectCreation.h"
 #include "editor/PropertyPanels.h"
@@ -100,6 +101,7 @@ void FormEditor::buildEditing() {
     new FigurePanelCommands(document_, *selection_, *panels_, prompts_, *Utility_);
     new TextPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
     new RotatedPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
+    new GraphicsPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
     new CanvasMouse(
         {*canvas_, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
     for (QPushButton* snap : {panels_->Snapbutton4, panels_->Command3, panels_->Snapbutton3,

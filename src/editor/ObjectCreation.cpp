@@ -7,8 +7,8 @@
 #include "document/DesignDocument.h"
 #include "document/LabelAutoSize.h"
 #include "editor/EditorSelection.h"
+#include "editor/ImageLoad.h"
 #include "editor/PropertyPanels.h"
-#include "render/ImageControl.h"
 #include "render/RotatedTextControl.h"
 
 #include <QCheckBox>
@@ -141,10 +141,6 @@ ObjectCreation::ObjectCreation(DesignDocument& document, AppState& state, Prompt
     : QObject(parent), document_(document), state_(state), prompts_(prompts), selection_(selection),
       panels_(panels) {}
 
-QString ObjectCreation::imageFilter() {
-    return QStringLiteral("Images (*.bmp *.gif *.jpg *.jpeg *.png *.tif *.tiff *.svg)");
-}
-
 void ObjectCreation::create(ObjectKind kind) {
     std::unique_ptr<BusyPointer> busy;
     const std::optional<ElementRef> element = document_.create(kind, [&](const ObjectParts& parts) {
@@ -178,27 +174,9 @@ void ObjectCreation::create(ObjectKind kind) {
 }
 
 bool ObjectCreation::loadImage(ImagePart& image) {
-    const QString path =
-        prompts_.openFileName(QStringLiteral("Open Image"), state_.AppPath, imageFilter());
-    if (path.isEmpty())
+    if (!ImageLoad::chooseAndLoad(prompts_, state_.AppPath, image))
         return false;
-    ImageControl control;
-    control.setPicture(path);
-    if (!control.hasImage())
-        return false;
-    const double resolution = control.resolution() > 0 ? control.resolution() : 400;
-    const double width = control.imageWidth() * 1440.0 / resolution;
-    const double height = control.imageHeight() * 1440.0 / resolution;
-    if (control.imageFlags() == ImageControl::rasterImage) {
-        image.Width = 720;
-        image.Height = static_cast<float>(width > 0 ? 720 * height / width : 720);
-    } else {
-        image.Width = static_cast<float>(width);
-        image.Height = static_cast<float>(height);
-    }
-    image.Picture = path;
-    image.Tag = path;
-    panels_.Picturefile->setText(path);
+    panels_.Picturefile->setText(image.Tag);
     return true;
 }
 

@@ -22,11 +22,8 @@ public:
 
     void create(ObjectKind kind);
 
-    static QString imageFilter();
-
 private:
-    // The image load: asks for a file, loads it and sizes the object by the picture; false
-    // when no picture was loaded.
+    // The image load; false when no picture was loaded.
     bool loadImage(ImagePart& image);
     void presetPanel(ObjectKind kind);
     void showSelection(ObjectKind kind);

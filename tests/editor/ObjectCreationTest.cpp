@@ -2,7 +2,7 @@
 // and a full index space.
 #include "EditingFixture.h"
 
-#include "editor/ObjectCreation.h"
+#include "editor/ImageLoad.h"
 
 #include <QFrame>
 #include <QImage>
@@ -176,7 +176,7 @@ TEST_F(ObjectCreationTest, ACancelledImageLeavesAHoleAndTheDesignAsItWas) {
     prompts.answerFile(""); // cancelled
     find("addobjectmenu2")->trigger();
     EXPECT_EQ(prompts.shown.back().kind, "open");
-    EXPECT_EQ(prompts.shown.back().filter, ObjectCreation::imageFilter());
+    EXPECT_EQ(prompts.shown.back().filter, ImageLoad::filter());
     EXPECT_TRUE(design().isEmpty());
     EXPECT_FALSE(document().changesPending());
     EXPECT_FALSE(document().undoStack().canUndo());

@@ -1,0 +1,74 @@
+// The Graphics Panel's commands.
+#include "editor/GraphicsPanelCommands.h"
+
+#include "base/AppState.h"
+#include "document/DesignDocument.h"
+#include "editor/EditorSelection.h"
+#include "editor/ImageLoad.h"
+#include "editor/PropertyPanels.h"
+#include "render/ImageControl.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+GraphicsPanelCommands::GraphicsPanelCommands(DesignDocument& document, AppState& state,
+                                             EditorSelection& selection, PropertyPanels& panels,
+                                             Prompts& prompts, QWidget& keyboardSink)
+    : QObject(&panels), document_(document), state_(state), selection_(selection), panels_(panels),
+      prompts_(prompts), keyboardSink_(keyboardSink),
+      fileLabel_(panels.Graphicspanel->findChild<QLabel*>(QStringLiteral("Thelabel(1)"))) {
+    for (QWidget* clickable : {fileLabel_, static_cast<QWidget*>(panels.Picturefile)})
+        if (clickable)
+            clickable->installEventFilter(this);
+    connect(panels.Reproportionbutton, &QPushButton::clicked, this,
+            &GraphicsPanelCommands::reproportion);
+}
+
+bool GraphicsPanelCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease)
+        chooseFile(watched == panels_.Picturefile);
+    return false;
+}
+
+std::optional<ElementRef> GraphicsPanelCommands::selectedImage() const {
+    const std::optional<ElementRef> selected = selection_.selectedObject();
+    if (!selected || selected->collection != Collection::Graphicsbox ||
+        !document_.design().contains(*selected))
+        return std::nullopt;
+    return selected;
+}
+
+void GraphicsPanelCommands::chooseFile(bool fromNameBox) {
+    const std::optional<ElementRef> element = selectedImage();
+    if (!element)
+        return;
+    ImagePart image = *document_.design().Graphicsbox.at(element->index);
+    if (ImageLoad::chooseAndLoad(prompts_, state_.AppPath, image)) {
+        document_.setProperties(*element, tr("Picture"),
+                                [&](const ObjectParts& parts) { *parts.image = image; });
+        panels_.Picturefile->setText(image.Tag);
+    }
+    if (fromNameBox) {
+        selection_.syncSelection();
+        selection_.showHandles();
+    }
+}
+
+void GraphicsPanelCommands::reproportion() {
+    keyboardSink_.setFocus();
+    const std::optional<ElementRef> element = selectedImage();
+    if (!element)
+        return;
+    ImageControl control;
+    control.setPicture(document_.design().Graphicsbox.at(element->index)->Picture);
+    if (!control.hasImage() || control.imageWidth() <= 0)
+        return;
+    const double proportion = double(control.imageHeight()) / control.imageWidth();
+    document_.setProperties(*element, tr("Reproportion"), [&](const ObjectParts& parts) {
+        parts.image->Height = static_cast<float>(parts.image->Width * proportion);
+    });
+    selection_.syncSelection();
+    selection_.showHandles();
+    selection_.takeAspectRatio();
+}

@@ -1,0 +1,40 @@
+// The Graphics Panel at work on the selected image: a click on "Graphics File Name" or on the
+// file-name box chooses and loads another picture, and Reproportion gives the object the
+// picture's proportions at its present width.
+#pragma once
+
+#include "document/ElementRef.h"
+
+#include <QObject>
+#include <optional>
+
+class DesignDocument;
+class EditorSelection;
+class Prompts;
+class PropertyPanels;
+class QWidget;
+struct AppState;
+
+class GraphicsPanelCommands : public QObject {
+    Q_OBJECT
+public:
+    GraphicsPanelCommands(DesignDocument& document, AppState& state, EditorSelection& selection,
+                          PropertyPanels& panels, Prompts& prompts, QWidget& keyboardSink);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // `fromNameBox`: the click was on the file-name box, which shows the handles again.
+    void chooseFile(bool fromNameBox);
+    void reproportion();
+    std::optional<ElementRef> selectedImage() const;
+
+    DesignDocument& document_;
+    AppState& state_;
+    EditorSelection& selection_;
+    PropertyPanels& panels_;
+    Prompts& prompts_;
+    QWidget& keyboardSink_;
+    QWidget* fileLabel_;
+};
