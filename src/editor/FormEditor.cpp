@@ -6,6 +6,8 @@
 #include "document/DesignDocument.h"
 #include "editor/Canvas.h"
 #include "editor/CanvasMouse.h"
+#include "editor/CharacterPicker.h"
+#include "editor/EditMenuCommands.h"
 #include "editor/EditorSelection.h"
 #include "editor/FigurePanelCommands.h"
 #include "editor/FileCommands.h"
@@ -102,6 +104,7 @@ void FormEditor::buildEditing() {
     new TextPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
     new RotatedPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
     new GraphicsPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
+    new EditMenuCommands(*panels_, *new CharacterPicker(this, twipsPerPixelX_, twipsPerPixelY_));
     new CanvasMouse(
         {*canvas_, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
     for (QPushButton* snap : {panels_->Snapbutton4, panels_->Command3, panels_->Snapbutton3,

@@ -181,6 +181,9 @@ bool ObjectCreation::loadImage(ImagePart& image) {
 }
 
 void ObjectCreation::presetPanel(ObjectKind kind) {
+    // The Edit menu serves the kinds whose panel has a text entry.
+    panels_.setEditMenuEnabled(kind != ObjectKind::Image && kind != ObjectKind::Line &&
+                               kind != ObjectKind::Square && kind != ObjectKind::Circle);
     switch (kind) {
     case ObjectKind::Text:
     case ObjectKind::Barcode:

@@ -45,6 +45,7 @@ public:
     void loadTextPanel(const DesignDocument& document, ElementRef element, AppState& state);
     // The text controls of the panel-state row of a "text", "barcode" or "postnet" object.
     void applyTextKind(const QString& tag);
+    void setEditMenuEnabled(bool enabled);
     // Disables the text controls that lines and shapes have no use for.
     void disableTextControls();
 
@@ -118,5 +119,4 @@ private:
     void buildTextPanel();
     void buildRotatePanel();
     void buildGraphicsPanel();
-    void setEditMenuEnabled(bool enabled);
 };

@@ -1,0 +1,112 @@
+// The Edit menu and the character picker at work.
+#include "editor/EditMenuCommands.h"
+
+#include "editor/CharacterPicker.h"
+#include "editor/PropertyPanels.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// The focused panel text entry, if the focus is in one.
+QWidget* focusedEntry() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->property("Tag").toString() == u"input" ? focus : nullptr;
+}
+
+QAction* command(QMenu* menu, const char* name, const QString& caption,
+                 const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    menu->parentWidget()->addAction(action);
+    return action;
+}
+
+} // namespace
+
+EditMenuCommands::EditMenuCommands(PropertyPanels& panels, CharacterPicker& picker)
+    : QObject(&panels), panels_(panels), picker_(picker) {
+    QMenu* menu = panels.Editmenu;
+    undo_ = command(menu, "editundo", QStringLiteral("&Undo"));
+    menu->addSeparator();
+    cut_ = command(menu, "mnuCut", QStringLiteral("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")));
+    copy_ =
+        command(menu, "mnuCopy", QStringLiteral("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")));
+    paste_ =
+        command(menu, "mnuPaste", QStringLiteral("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")));
+    menu->addSeparator();
+    ansi_ = command(menu, "mnuAnsi", QStringLiteral("&ASCII Char"));
+    connect(menu, &QMenu::aboutToShow, this, &EditMenuCommands::refresh);
+    // Shortcuts act without the menu opening: the states follow the focus and the entries.
+    connect(qApp, &QApplication::focusChanged, this, &EditMenuCommands::refresh);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &EditMenuCommands::refresh);
+    connect(panels.Field0, &QPlainTextEdit::selectionChanged, this, &EditMenuCommands::refresh);
+    connect(panels.Field0, &QPlainTextEdit::undoAvailable, this, &EditMenuCommands::refresh);
+    connect(panels.Field1, &QLineEdit::selectionChanged, this, &EditMenuCommands::refresh);
+    connect(panels.Field1, &QLineEdit::textChanged, this, &EditMenuCommands::refresh);
+
+    connect(undo_, &QAction::triggered, this, [] {
+        if (auto* line = qobject_cast<QLineEdit*>(focusedEntry()))
+            line->undo();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(focusedEntry()))
+            plain->undo();
+    });
+    connect(cut_, &QAction::triggered, this, [] {
+        if (auto* line = qobject_cast<QLineEdit*>(focusedEntry()))
+            line->cut();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(focusedEntry()))
+            plain->cut();
+    });
+    connect(copy_, &QAction::triggered, this, [] {
+        if (auto* line = qobject_cast<QLineEdit*>(focusedEntry()))
+            line->copy();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(focusedEntry()))
+            plain->copy();
+    });
+    connect(paste_, &QAction::triggered, this, [] {
+        if (auto* line = qobject_cast<QLineEdit*>(focusedEntry()))
+            line->paste();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(focusedEntry()))
+            plain->paste();
+    });
+    for (QAction* action : {ansi_})
+        connect(action, &QAction::triggered, &picker, &CharacterPicker::toggle);
+    connect(panels.Ansibutton, &QPushButton::clicked, &picker, &CharacterPicker::toggle);
+    connect(panels.Ansibutton2, &QPushButton::clicked, &picker, &CharacterPicker::toggle);
+    connect(&picker, &CharacterPicker::picked, this, &EditMenuCommands::insertCharacter);
+    refresh();
+}
+
+void EditMenuCommands::refresh() {
+    QWidget* entry = focusedEntry();
+    const auto* line = qobject_cast<QLineEdit*>(entry);
+    const auto* plain = qobject_cast<QPlainTextEdit*>(entry);
+    const bool selection =
+        (line && line->hasSelectedText()) || (plain && plain->textCursor().hasSelection());
+    const bool canUndo =
+        (line && line->isUndoAvailable()) || (plain && plain->document()->isUndoAvailable());
+    undo_->setEnabled(canUndo);
+    cut_->setEnabled(selection);
+    copy_->setEnabled(selection);
+    paste_->setEnabled(entry && !QApplication::clipboard()->text().isEmpty());
+    ansi_->setEnabled(entry != nullptr);
+}
+
+void EditMenuCommands::insertCharacter(QChar character) {
+    const QString text(character);
+    if (panels_.Textpanel->isVisible()) {
+        panels_.Field0->insertPlainText(text);
+        panels_.Field0->setFocus();
+    } else if (panels_.Rotatepanel->isVisible()) {
+        panels_.Field1->insert(text);
+        panels_.Field1->setFocus();
+    }
+}
