@@ -14,6 +14,7 @@
 #include "editor/GraphicsPanelCommands.h"
 #include "editor/GridMenu.h"
 #include "editor/ObjectCreation.h"
+#include "editor/PanelHints.h"
 #include "editor/PropertyPanels.h"
 #include "editor/RotatedPanelCommands.h"
 #include "editor/SelectedObjectCommands.h"
@@ -104,6 +105,7 @@ void FormEditor::buildEditing() {
     new TextPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
     new RotatedPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
     new GraphicsPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
+    new PanelHints(*panels_);
     new EditMenuCommands(*panels_, *new CharacterPicker(this, twipsPerPixelX_, twipsPerPixelY_));
     new CanvasMouse(
         {*canvas_, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});

@@ -128,6 +128,9 @@ PropertyPanels::PropertyPanels(QWidget* editor) : QObject(editor) {
 
     Commentbox = new QLabel(editor);
     Commentbox->setObjectName("Commentbox");
+    QFont hintFont("MS Sans Serif");
+    hintFont.setPointSizeF(8.25);
+    Commentbox->setFont(hintFont);
     Commentbox->setWordWrap(true);
     Commentbox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -184,7 +187,7 @@ void PropertyPanels::buildRotatePanel() {
         makeList(Rotatepanel, "Importlist3", fieldEntries(), QAbstractItemView::MultiSelection);
     Importlist3->hide();
     Numberingbutton2 = makeButton(Rotatepanel, "Numberingbutton2", QStringLiteral("&Numbering"));
-    makeLabel(Rotatepanel, QStringLiteral("Rotation"));
+    makeLabel(Rotatepanel, QStringLiteral("Rotation"), "Label6");
     Rotatelist = new QComboBox(Rotatepanel);
     Rotatelist->setObjectName("Rotatelist");
     Rotatelist->addItems({"None", "Down", "Up", "Upside"});
