@@ -13,6 +13,9 @@ struct ImagePart {
     float Width = 555;
     float Height = 555;
     qint16 DragMode = 0; // 1 movable, 0 locked
+    // Quarter turns clockwise given to a raster picture since it was loaded; the form file does
+    // not keep them, so a reopened design shows the picture unturned.
+    qint16 Turns = 0;
 
     bool operator==(const ImagePart&) const = default;
 };

@@ -2,6 +2,7 @@
 #include "editor/GraphicsPanelCommands.h"
 
 #include "base/AppState.h"
+#include "base/Prompts.h"
 #include "document/DesignDocument.h"
 #include "editor/EditorSelection.h"
 #include "editor/ImageLoad.h"
@@ -11,6 +12,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 GraphicsPanelCommands::GraphicsPanelCommands(DesignDocument& document, AppState& state,
                                              EditorSelection& selection, PropertyPanels& panels,
@@ -23,6 +25,7 @@ GraphicsPanelCommands::GraphicsPanelCommands(DesignDocument& document, AppState&
             clickable->installEventFilter(this);
     connect(panels.Reproportionbutton, &QPushButton::clicked, this,
             &GraphicsPanelCommands::reproportion);
+    connect(panels.Rotatebutton, &QPushButton::clicked, this, &GraphicsPanelCommands::rotate);
 }
 
 bool GraphicsPanelCommands::eventFilter(QObject* watched, QEvent* event) {
@@ -71,4 +74,25 @@ void GraphicsPanelCommands::reproportion() {
     selection_.syncSelection();
     selection_.showHandles();
     selection_.takeAspectRatio();
+}
+
+void GraphicsPanelCommands::rotate() {
+    keyboardSink_.setFocus();
+    const std::optional<ElementRef> element = selectedImage();
+    if (!element)
+        return;
+    ImageControl control;
+    control.setPicture(document_.design().Graphicsbox.at(element->index)->Picture);
+    if (control.imageFlags() != ImageControl::rasterImage) {
+        prompts_.message(QStringLiteral("Only raster images (not vector images) can be rotated."),
+                         state_.AppTitle, Prompts::Icon::Exclamation);
+        return;
+    }
+    document_.setProperties(*element, tr("Rotate"), [](const ObjectParts& parts) {
+        ImagePart& image = *parts.image;
+        image.Turns = static_cast<qint16>((image.Turns + 1) % 4);
+        std::swap(image.Width, image.Height);
+    });
+    selection_.syncSelection();
+    selection_.showHandles();
 }

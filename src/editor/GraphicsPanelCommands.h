@@ -1,6 +1,6 @@
 // The Graphics Panel at work on the selected image: a click on "Graphics File Name" or on the
 // file-name box chooses and loads another picture, and Reproportion gives the object the
-// picture's proportions at its present width.
+// picture's proportions at its present width, and Rotate turns a raster picture.
 #pragma once
 
 #include "document/ElementRef.h"
@@ -28,6 +28,8 @@ private:
     // `fromNameBox`: the click was on the file-name box, which shows the handles again.
     void chooseFile(bool fromNameBox);
     void reproportion();
+    // Turns a raster picture a quarter clockwise; width and height change places.
+    void rotate();
     std::optional<ElementRef> selectedImage() const;
 
     DesignDocument& document_;

@@ -31,6 +31,7 @@ bool chooseAndLoad(Prompts& prompts, const QString& folder, ImagePart& image) {
     }
     image.Picture = path;
     image.Tag = path;
+    image.Turns = 0;
     return true;
 }
 

@@ -176,6 +176,7 @@ void LabelRenderer::PrintImageObject(const ImagePart& part, const ImageControl& 
         return;
     const QRectF target(labelOrigin(r) + QPointF(part.Left, part.Top),
                         QSizeF(part.Width, part.Height));
-    surface_.paint(target, image.picture(),
-                   [&image](QPainter& painter, const QRectF& rect) { image.draw(painter, rect); });
+    surface_.paint(target, image.picture(), [&image, &part](QPainter& painter, const QRectF& rect) {
+        image.drawTurned(painter, rect, part.Turns);
+    });
 }

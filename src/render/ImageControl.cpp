@@ -84,6 +84,20 @@ void ImageControl::rotate(int angle) {
         image_ = image_.transformed(QTransform().rotate(90.0 * quarterTurns));
 }
 
+void ImageControl::drawTurned(QPainter& painter, const QRectF& target, int quarterTurns) const {
+    const int turns = ((quarterTurns % 4) + 4) % 4;
+    if (turns == 0) {
+        draw(painter, target);
+        return;
+    }
+    painter.save();
+    painter.translate(target.center());
+    painter.rotate(90.0 * turns);
+    const QSizeF unturned = turns % 2 ? target.size().transposed() : target.size();
+    draw(painter, QRectF(QPointF(-unturned.width() / 2, -unturned.height() / 2), unturned));
+    painter.restore();
+}
+
 void ImageControl::draw(QPainter& painter, const QRectF& target) const {
     if (svg_) {
         svg_->render(&painter, target);

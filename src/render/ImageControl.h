@@ -38,6 +38,8 @@ public:
 
     // Draws the picture stretched into the rectangle (in the painter's units).
     void draw(QPainter& painter, const QRectF& target) const;
+    // The same, the picture turned clockwise by `quarterTurns` right angles first.
+    void drawTurned(QPainter& painter, const QRectF& target, int quarterTurns) const;
 
 private:
     void load();

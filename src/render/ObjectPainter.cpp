@@ -118,7 +118,8 @@ void ObjectPainter::paintFigure(const ShapeLook& look) {
 
 void ObjectPainter::paintImage(const ImagePart& image) {
     pictures_.picture(image.Picture)
-        .draw(painter_, QRectF(image.Left, image.Top, image.Width, image.Height));
+        .drawTurned(painter_, QRectF(image.Left, image.Top, image.Width, image.Height),
+                    image.Turns);
 }
 
 void ObjectPainter::paintRotated(const RotatedPart& rotated) {

@@ -81,3 +81,36 @@ TEST_F(GraphicsPanelTest, ReproportionKeepsTheWidthAndTakesThePicturesProportion
     EXPECT_FLOAT_EQ(state().AspectRatio, 0.75f);
     EXPECT_EQ(QApplication::focusWidget(), editor->keyboardSink());
 }
+
+TEST_F(GraphicsPanelTest, RotateTurnsRasterPicturesOnScreenAndPaperButNotVectors) {
+    // Left half red, right half blue: a quarter turn puts red on top.
+    QImage halves(40, 20, QImage::Format_RGB32);
+    halves.fill(Qt::blue);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            halves.setPixelColor(x, y, Qt::red);
+    const QString path = folder.filePath("halves.png");
+    ASSERT_TRUE(halves.save(path));
+    prompts.answerFile(path);
+    const ElementRef element = create("addobjectmenu2"); // 720 x 360
+    document().move(element, {1500, 1500});
+    QTest::mouseClick(panels->Rotatebutton, Qt::LeftButton);
+    EXPECT_EQ(box(element), QRectF(1500, 1500, 360, 720));
+    EXPECT_EQ(image(element).Turns, 1);
+    QApplication::processEvents();
+    const QImage shown = canvas->grab().toImage();
+    const QRect onScreen = canvas->toPixels(box(element));
+    EXPECT_EQ(shown.pixelColor(onScreen.center().x(), onScreen.top() + 5), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(onScreen.center().x(), onScreen.bottom() - 5), QColor(Qt::blue));
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(panels->Rotatebutton, Qt::LeftButton);
+    EXPECT_EQ(image(element).Turns, 0);
+    EXPECT_EQ(box(element), QRectF(1500, 1500, 720, 360)) << "four turns bring it back";
+
+    prompts.answerFile(vector("drawing.svg"));
+    const ElementRef drawing = create("addobjectmenu2");
+    const QRectF before = box(drawing);
+    QTest::mouseClick(panels->Rotatebutton, Qt::LeftButton);
+    EXPECT_EQ(prompts.messages().last(), "Only raster images (not vector images) can be rotated.");
+    EXPECT_EQ(box(drawing), before);
+}
