@@ -20,6 +20,17 @@ QWidget* focusedEntry() {
     return focus && focus->property("Tag").toString() == u"input" ? focus : nullptr;
 }
 
+// The command calls the entry's own function on the focused panel entry.
+template <typename OnLine, typename OnPlain>
+void actOnEntry(QAction* action, OnLine onLine, OnPlain onPlain) {
+    QObject::connect(action, &QAction::triggered, action, [onLine, onPlain] {
+        if (auto* line = qobject_cast<QLineEdit*>(focusedEntry()))
+            (line->*onLine)();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(focusedEntry()))
+            (plain->*onPlain)();
+    });
+}
+
 QAction* command(QMenu* menu, const char* name, const QString& caption,
                  const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(caption);
@@ -53,32 +64,11 @@ EditMenuCommands::EditMenuCommands(PropertyPanels& panels, CharacterPicker& pick
     connect(panels.Field1, &QLineEdit::selectionChanged, this, &EditMenuCommands::refresh);
     connect(panels.Field1, &QLineEdit::textChanged, this, &EditMenuCommands::refresh);
 
-    connect(undo_, &QAction::triggered, this, [] {
-        if (auto* line = qobject_cast<QLineEdit*>(focusedEntry()))
-            line->undo();
-        else if (auto* plain = qobject_cast<QPlainTextEdit*>(focusedEntry()))
-            plain->undo();
-    });
-    connect(cut_, &QAction::triggered, this, [] {
-        if (auto* line = qobject_cast<QLineEdit*>(focusedEntry()))
-            line->cut();
-        else if (auto* plain = qobject_cast<QPlainTextEdit*>(focusedEntry()))
-            plain->cut();
-    });
-    connect(copy_, &QAction::triggered, this, [] {
-        if (auto* line = qobject_cast<QLineEdit*>(focusedEntry()))
-            line->copy();
-        else if (auto* plain = qobject_cast<QPlainTextEdit*>(focusedEntry()))
-            plain->copy();
-    });
-    connect(paste_, &QAction::triggered, this, [] {
-        if (auto* line = qobject_cast<QLineEdit*>(focusedEntry()))
-            line->paste();
-        else if (auto* plain = qobject_cast<QPlainTextEdit*>(focusedEntry()))
-            plain->paste();
-    });
-    for (QAction* action : {ansi_})
-        connect(action, &QAction::triggered, &picker, &CharacterPicker::toggle);
+    actOnEntry(undo_, &QLineEdit::undo, &QPlainTextEdit::undo);
+    actOnEntry(cut_, &QLineEdit::cut, &QPlainTextEdit::cut);
+    actOnEntry(copy_, &QLineEdit::copy, &QPlainTextEdit::copy);
+    actOnEntry(paste_, &QLineEdit::paste, &QPlainTextEdit::paste);
+    connect(ansi_, &QAction::triggered, &picker, &CharacterPicker::toggle);
     connect(panels.Ansibutton, &QPushButton::clicked, &picker, &CharacterPicker::toggle);
     connect(panels.Ansibutton2, &QPushButton::clicked, &picker, &CharacterPicker::toggle);
     connect(&picker, &CharacterPicker::picked, this, &EditMenuCommands::insertCharacter);

@@ -42,6 +42,12 @@ std::optional<ElementRef> GraphicsPanelCommands::selectedImage() const {
     return selected;
 }
 
+ImageControl GraphicsPanelCommands::pictureOf(ElementRef element) const {
+    ImageControl control;
+    control.setPicture(document_.design().Graphicsbox.at(element.index)->Picture);
+    return control;
+}
+
 void GraphicsPanelCommands::chooseFile(bool fromNameBox) {
     const std::optional<ElementRef> element = selectedImage();
     if (!element)
@@ -63,8 +69,7 @@ void GraphicsPanelCommands::reproportion() {
     const std::optional<ElementRef> element = selectedImage();
     if (!element)
         return;
-    ImageControl control;
-    control.setPicture(document_.design().Graphicsbox.at(element->index)->Picture);
+    const ImageControl control = pictureOf(*element);
     if (!control.hasImage() || control.imageWidth() <= 0)
         return;
     const double proportion = double(control.imageHeight()) / control.imageWidth();
@@ -81,9 +86,7 @@ void GraphicsPanelCommands::rotate() {
     const std::optional<ElementRef> element = selectedImage();
     if (!element)
         return;
-    ImageControl control;
-    control.setPicture(document_.design().Graphicsbox.at(element->index)->Picture);
-    if (control.imageFlags() != ImageControl::rasterImage) {
+    if (pictureOf(*element).imageFlags() != ImageControl::rasterImage) {
         prompts_.message(QStringLiteral("Only raster images (not vector images) can be rotated."),
                          state_.AppTitle, Prompts::Icon::Exclamation);
         return;

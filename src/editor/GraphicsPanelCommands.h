@@ -4,6 +4,7 @@
 #pragma once
 
 #include "document/ElementRef.h"
+#include "render/ImageControl.h"
 
 #include <QObject>
 #include <optional>
@@ -31,6 +32,8 @@ private:
     // Turns a raster picture a quarter clockwise; width and height change places.
     void rotate();
     std::optional<ElementRef> selectedImage() const;
+    // The picture of an image object, loaded from its file.
+    ImageControl pictureOf(ElementRef element) const;
 
     DesignDocument& document_;
     AppState& state_;

@@ -78,6 +78,17 @@ protected:
         QTest::keyRelease(target, code, modifiers);
     }
 
+    // Every named control of a panel is as high as it needs to be clicked.
+    void expectRoomForEveryControl(QWidget* panel) {
+        for (QWidget* control : panel->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(panel) || control->objectName().isEmpty() ||
+                control->objectName().startsWith("qt_"))
+                continue;
+            EXPECT_GE(control->height(), control->minimumSizeHint().height())
+                << control->objectName().toStdString();
+        }
+    }
+
     QRectF box(ElementRef element) { return design().box(element); }
     bool visible(QWidget* widget) const { return widget->isVisibleTo(editor); }
 

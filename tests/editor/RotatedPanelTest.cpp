@@ -25,13 +25,7 @@ protected:
 
 TEST_F(RotatedPanelTest, EveryControlOfThePanelHasRoomToBeClicked) {
     create("mnuRotated");
-    for (QWidget* control : panels->Rotatepanel->findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(panels->Rotatepanel) || control->objectName().isEmpty() ||
-            control->objectName().startsWith("qt_"))
-            continue;
-        EXPECT_GE(control->height(), control->minimumSizeHint().height())
-            << control->objectName().toStdString();
-    }
+    expectRoomForEveryControl(panels->Rotatepanel);
 }
 
 TEST_F(RotatedPanelTest, TheRotationTurnsAndSizesTheText) {

@@ -125,11 +125,5 @@ TEST_F(TextPanelTest, TheFontsDialogSetsTheFontOrCancelsYetCountsAsAChange) {
 
 TEST_F(TextPanelTest, EveryControlOfThePanelHasRoomToBeClicked) {
     create("addobjectmenu");
-    for (QWidget* control : panels->Textpanel->findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(panels->Textpanel) || control->objectName().isEmpty() ||
-            control->objectName().startsWith("qt_"))
-            continue;
-        EXPECT_GE(control->height(), control->minimumSizeHint().height())
-            << control->objectName().toStdString();
-    }
+    expectRoomForEveryControl(panels->Textpanel);
 }
