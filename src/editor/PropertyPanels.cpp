@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -63,8 +64,11 @@ void joinLastInRow(QWidget* panel, int count) {
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
     QList<QWidget*> controls;
-    for (int i = 0; i < count; ++i)
-        controls.prepend(column->takeAt(column->count() - 1)->widget());
+    for (int i = 0; i < count; ++i) {
+        // The column's item is no longer needed once its control moves into the row.
+        std::unique_ptr<QLayoutItem> item(column->takeAt(column->count() - 1));
+        controls.prepend(item->widget());
+    }
     for (QWidget* control : controls)
         row->addWidget(control);
     column->addLayout(row);
