@@ -7,8 +7,8 @@
 #include "merge/MergeFileReader.h"
 #include "merge/MergeFileWriter.h"
 #include "mergeeditor/RecordListPrinter.h"
-#include "print/PdfSurface.h"
-#include "print/QtPrinterSurface.h"
+#include "print/PrinterChoice.h"
+#include "print/PrinterSurface.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -363,17 +363,12 @@ std::unique_ptr<PrinterSurface> MergeEditorWindow::printerSurface() {
     if (surfaceFactory_)
         return surfaceFactory_();
     // Without a printer the dialog offers a PDF file, which the PDF back end writes.
-    const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat ||
-                        QPrinterInfo::availablePrinters().isEmpty();
-    if (!toFile)
-        return std::make_unique<QtPrinterSurface>(printer_);
-    if (printer_.outputFileName().isEmpty()) {
+    if (PrinterChoice::printsToFile(printer_) && printer_.outputFileName().isEmpty()) {
         prompts_.message(QStringLiteral("No printer is installed: choose a file to print to."),
                          state_.AppTitle, Prompts::Icon::Exclamation);
         return nullptr;
     }
-    return std::make_unique<PdfSurface>(printer_.outputFileName(),
-                                        printer_.pageLayout().pageSize());
+    return PrinterChoice::surfaceFor(printer_);
 }
 
 void MergeEditorWindow::print() {

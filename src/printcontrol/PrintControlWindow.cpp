@@ -4,9 +4,9 @@
 #include "base/AppState.h"
 #include "base/Prompts.h"
 #include "document/DesignDocument.h"
-#include "print/PdfSurface.h"
 #include "print/PrintRun.h"
-#include "print/QtPrinterSurface.h"
+#include "print/PrinterChoice.h"
+#include "print/PrinterSurface.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -169,20 +168,13 @@ void PrintControlWindow::requestStop() {
 std::unique_ptr<PrinterSurface> PrintControlWindow::printerSurface() {
     if (surfaceFactory_)
         return surfaceFactory_();
-    // Qt makes a printer of a machine without printers a PDF writer with no file: the set-up
-    // then asks for the file. The PDF back end writes it, so the QPrinter itself never becomes
-    // active and its settings stay open to the next set-up.
-    const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat ||
-                        QPrinterInfo::availablePrinters().isEmpty();
-    if (!toFile)
-        return std::make_unique<QtPrinterSurface>(printer_);
-    if (printer_.outputFileName().isEmpty()) {
+    // Without a printer Qt's stand-in prints to a PDF file, which the set-up asks for once.
+    if (PrinterChoice::printsToFile(printer_) && printer_.outputFileName().isEmpty()) {
         printer_.setOutputFormat(QPrinter::PdfFormat);
-        if (!prompts_.printSetup(printer_) || printer_.outputFileName().isEmpty())
+        if (!prompts_.printSetup(printer_))
             return nullptr;
     }
-    return std::make_unique<PdfSurface>(printer_.outputFileName(),
-                                        printer_.pageLayout().pageSize());
+    return PrinterChoice::surfaceFor(printer_);
 }
 
 void PrintControlWindow::printSheets() {
