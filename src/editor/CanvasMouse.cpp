@@ -257,14 +257,7 @@ void CanvasMouse::releaseEnd(const QPointF& twips, Qt::MouseButton button) {
         const LinePart moved = draggedLine(*selected, twips);
         c_.document.setProperties(*selected, tr("Move Line End"), [&](const ObjectParts& parts) {
             *parts.line = moved;
-            const QRectF carrier =
-                PlacementRules::carrierAroundLine(QRectF(parts.label->Left, parts.label->Top,
-                                                         parts.label->Width, parts.label->Height),
-                                                  QLineF(moved.X1, moved.Y1, moved.X2, moved.Y2));
-            parts.label->Left = static_cast<float>(carrier.left());
-            parts.label->Top = static_cast<float>(carrier.top());
-            parts.label->Width = static_cast<float>(carrier.width());
-            parts.label->Height = static_cast<float>(carrier.height());
+            PlacementRules::fitCarrierToLine(*parts.label, moved);
         });
         // The dragged mark stays where it was let go, in its own colour; the other stays put.
         SelectionMarker* mark = c_.selection.endMark(endMark_);

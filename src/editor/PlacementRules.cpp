@@ -2,6 +2,8 @@
 #include "editor/PlacementRules.h"
 
 #include "base/NumberRules.h"
+#include "document/LabelPart.h"
+#include "document/LinePart.h"
 
 #include <cmath>
 
@@ -186,6 +188,16 @@ QRectF carrierAroundLine(const QRectF& carrier, const QLineF& line) {
         width = 2 * markerSize;
     }
     return QRectF(left, top, width, height);
+}
+
+void fitCarrierToLine(LabelPart& carrier, const LinePart& line) {
+    const QRectF box =
+        carrierAroundLine(QRectF(carrier.Left, carrier.Top, carrier.Width, carrier.Height),
+                          QLineF(line.X1, line.Y1, line.X2, line.Y2));
+    carrier.Left = static_cast<float>(box.left());
+    carrier.Top = static_cast<float>(box.top());
+    carrier.Width = static_cast<float>(box.width());
+    carrier.Height = static_cast<float>(box.height());
 }
 
 } // namespace PlacementRules

@@ -50,5 +50,7 @@ std::optional<double> nudge(double value, int direction, int step);
 // FitCarrierToLine: the carrier label covers the line's bounding box, at least 192 twips
 // across in each direction, centred on the first end where the line is narrower.
 QRectF carrierAroundLine(const QRectF& carrier, const QLineF& line);
+// The same on the parts: the carrier label takes the box around its line.
+void fitCarrierToLine(LabelPart& carrier, const LinePart& line);
 
 } // namespace PlacementRules

@@ -46,16 +46,6 @@ void setLineEnds(LinePart& line, const QLineF& ends) {
     line.Y2 = static_cast<float>(ends.y2());
 }
 
-void fitCarrier(const ObjectParts& parts) {
-    const QRectF carrier = PlacementRules::carrierAroundLine(
-        QRectF(parts.label->Left, parts.label->Top, parts.label->Width, parts.label->Height),
-        QLineF(parts.line->X1, parts.line->Y1, parts.line->X2, parts.line->Y2));
-    parts.label->Left = static_cast<float>(carrier.left());
-    parts.label->Top = static_cast<float>(carrier.top());
-    parts.label->Width = static_cast<float>(carrier.width());
-    parts.label->Height = static_cast<float>(carrier.height());
-}
-
 } // namespace
 
 SelectedObjectCommands::SelectedObjectCommands(const Context& context)
@@ -121,7 +111,7 @@ void SelectedObjectCommands::nudge(int key, int step) {
             float& second = across ? parts.line->X2 : parts.line->Y2;
             first = moved(first);
             second = moved(second);
-            fitCarrier(parts);
+            PlacementRules::fitCarrierToLine(*parts.label, *parts.line);
             return;
         }
         auto place = [&](float& left, float& top) {
@@ -244,7 +234,7 @@ void SelectedObjectCommands::snapToGrid() {
             return;
         c_.document.setProperties(*element, tr("Snap to Grid"), [&](const ObjectParts& parts) {
             setLineEnds(*parts.line, *snapped);
-            fitCarrier(parts);
+            PlacementRules::fitCarrierToLine(*parts.label, *parts.line);
         });
         showSelectionAgain(true);
         return;
