@@ -60,11 +60,14 @@ void dragStep(benchmark::State& state) {
         ++step;
     }
     design.send(QEvent::MouseButtonRelease, grab, Qt::NoButton);
+    state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(dragStep)->Unit(benchmark::kMillisecond);
 
 void drop(benchmark::State& state) {
     FullDesign design;
+    int moves = 0;
+    QObject::connect(&design.window.document(), &DesignDocument::changed, [&moves] { ++moves; });
     int step = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -78,6 +81,10 @@ void drop(benchmark::State& state) {
         QCoreApplication::processEvents();
         ++step;
     }
+    // The work counted is the drops that moved the object; a drop that moved nothing is none.
+    if (moves == 0)
+        state.SkipWithError("no drop moved the object");
+    state.SetItemsProcessed(moves);
 }
 BENCHMARK(drop)->Unit(benchmark::kMillisecond);
 

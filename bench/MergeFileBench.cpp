@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -25,6 +26,18 @@ QString writeImportFile(const QTemporaryDir& dir) {
     return path;
 }
 
+// The work counted is the records the grid holds, which must be every record of the file.
+void countRecords(benchmark::State& run, const MergeEditorWindow& window) {
+    const QList<QStringList> rows = window.rows();
+    const auto filled = std::count_if(rows.begin(), rows.end(), [](const QStringList& row) {
+        return std::any_of(row.begin(), row.end(),
+                           [](const QString& cell) { return !cell.isEmpty(); });
+    });
+    if (filled != records)
+        run.SkipWithError("the grid does not hold every record");
+    run.SetItemsProcessed(run.iterations() * filled);
+}
+
 void openImportFile(benchmark::State& run) {
     const QTemporaryDir dir;
     const QString path = writeImportFile(dir);
@@ -34,6 +47,7 @@ void openImportFile(benchmark::State& run) {
     for (auto _ : run)
         if (!window.openFile(path))
             run.SkipWithError(prompts.lastMessage.toStdString().c_str());
+    countRecords(run, window);
 }
 
 void saveImportFile(benchmark::State& run) {
@@ -46,6 +60,9 @@ void saveImportFile(benchmark::State& run) {
     for (auto _ : run)
         if (!window.saveFile(saved))
             run.SkipWithError(prompts.lastMessage.toStdString().c_str());
+    MergeEditorWindow reopened(prompts, state);
+    reopened.openFile(saved);
+    countRecords(run, reopened);
 }
 
 BENCHMARK(openImportFile)->Unit(benchmark::kMillisecond);
