@@ -15,6 +15,7 @@
 #include "editor/GridMenu.h"
 #include "editor/ObjectCreation.h"
 #include "editor/PanelHints.h"
+#include "editor/PlaceholderCommands.h"
 #include "editor/PropertyPanels.h"
 #include "editor/RotatedPanelCommands.h"
 #include "editor/SelectedObjectCommands.h"
@@ -102,8 +103,12 @@ void FormEditor::buildEditing() {
     commands_ = new SelectedObjectCommands(
         {*this, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
     new FigurePanelCommands(document_, *selection_, *panels_, prompts_, *Utility_);
-    new TextPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
-    new RotatedPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
+    auto* textPanel =
+        new TextPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
+    auto* rotatedPanel =
+        new RotatedPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
+    new PlaceholderCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_,
+                            *textPanel, *rotatedPanel);
     new GraphicsPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
     new PanelHints(*panels_);
     new EditMenuCommands(*panels_, *new CharacterPicker(this, twipsPerPixelX_, twipsPerPixelY_));

@@ -6,6 +6,7 @@
 #include "base/Prompts.h"
 #include "document/DesignDocument.h"
 #include "editor/EditorSelection.h"
+#include "editor/FontsDialog.h"
 #include "editor/PropertyPanels.h"
 #include "render/RotatedTextControl.h"
 
@@ -35,6 +36,7 @@ RotatedPanelCommands::RotatedPanelCommands(DesignDocument& document, AppState& s
         connect(panels.Fontprop2[i], &QCheckBox::clicked, this,
                 [this, i](bool on) { chooseStyle(i, on); });
     connect(panels.Command2, &QPushButton::clicked, this, &RotatedPanelCommands::chooseColour);
+    connect(panels.Fontbutton2, &QPushButton::clicked, this, &RotatedPanelCommands::chooseFont);
 }
 
 int RotatedPanelCommands::angleOf(int entry) {
@@ -47,6 +49,12 @@ void RotatedPanelCommands::sizeByRotation(RotatedPart& part) {
     const QSizeF size = isUpright(part.Angle) ? text.transposed() : text;
     part.Width = static_cast<float>(size.width());
     part.Height = static_cast<float>(size.height());
+}
+
+void RotatedPanelCommands::writeEntry(const QString& text) {
+    ++typingSession_;
+    panels_.Field1->setText(text);
+    ++typingSession_;
 }
 
 bool RotatedPanelCommands::eventFilter(QObject* watched, QEvent* event) {
@@ -116,6 +124,23 @@ void RotatedPanelCommands::chooseColour() {
         document_.setStyle(*element, tr("Color"), [&](const ObjectParts& parts) {
             parts.rotated->ForeColor = OleColor::fromQColor(*chosen);
         });
+}
+
+void RotatedPanelCommands::chooseFont() {
+    if (const std::optional<ElementRef> element = selectedRotated()) {
+        const QFont initial = FontsDialog::fontOf(*document_.design().Rotextbox.at(element->index));
+        if (const std::optional<QFont> font =
+                FontsDialog::ask(prompts_, initial, panels_.Fontprop2)) {
+            document_.setProperties(*element, tr("Font"), [&](const ObjectParts& parts) {
+                FontsDialog::applyFont(*parts.rotated, *font, panels_.lastDialogColour);
+                sizeByRotation(*parts.rotated);
+            });
+        }
+    }
+    // Also after Cancel: the handles go, the design counts as changed, the keys to the canvas.
+    selection_.hideHandles();
+    document_.markChanged();
+    keyboardSink_.setFocus();
 }
 
 void RotatedPanelCommands::showHandlesAgain() {

@@ -1,7 +1,7 @@
 // The Rotated Text Panel at work on the selected rotated text: typing into `Field(1)` sets its
 // caption with a blank on each side (one undoable step per typing session), the rotation list
-// turns and sizes it, and the style boxes and colour restyle it without counting as an unsaved
-// change.
+// turns and sizes it, the fonts dialog sets its font, and the style boxes and colour restyle it
+// without counting as an unsaved change.
 #pragma once
 
 #include "document/ElementRef.h"
@@ -29,6 +29,8 @@ public:
     static int angleOf(int entry);
     // Down and Up stand the text upright: width the line's height, height the text's width.
     static void sizeByRotation(RotatedPart& part);
+    // Writes a whole text into `Field(1)`, and so into the caption, as an undo step of its own.
+    void writeEntry(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,6 +40,7 @@ private:
     void chooseRotation(int entry);
     void chooseStyle(int box, bool on);
     void chooseColour();
+    void chooseFont();
     std::optional<ElementRef> selectedRotated() const;
     void showHandlesAgain();
 

@@ -7,6 +7,7 @@
 #include "document/DesignDocument.h"
 #include "document/LabelAutoSize.h"
 #include "editor/EditorSelection.h"
+#include "editor/FontsDialog.h"
 #include "editor/PropertyPanels.h"
 
 #include <QCheckBox>
@@ -47,6 +48,12 @@ QString TextPanelCommands::placeholderOf(const QString& tag) {
     if (tag == u"postnet")
         return QStringLiteral("Postnet");
     return QStringLiteral("Text Placeholder");
+}
+
+void TextPanelCommands::writeEntry(const QString& text) {
+    ++typingSession_;
+    panels_.Field0->setPlainText(text);
+    ++typingSession_;
 }
 
 bool TextPanelCommands::eventFilter(QObject* watched, QEvent* event) {
@@ -118,28 +125,12 @@ void TextPanelCommands::chooseColour() {
 
 void TextPanelCommands::chooseFont() {
     if (const std::optional<ElementRef> element = selectedText()) {
-        const LabelPart& label = *document_.design().Textbox.at(element->index);
-        QFont initial(label.FontName);
-        initial.setPointSizeF(label.FontSize);
-        initial.setBold(label.FontBold);
-        initial.setUnderline(label.FontUnderline);
-        initial.setItalic(label.FontItalic);
-        if (const std::optional<QFont> font = prompts_.font(initial, QStringLiteral("Font"))) {
-            for (int i = 0; i < 3; ++i)
-                panels_.Fontprop[i]->setChecked(i == 0   ? font->bold()
-                                                : i == 1 ? font->underline()
-                                                         : font->italic());
-            // The dialog holds no colour of its own: the last colour chosen is the text's.
-            const qint32 colour = OleColor::fromQColor(panels_.lastDialogColour);
+        const QFont initial = FontsDialog::fontOf(*document_.design().Textbox.at(element->index));
+        if (const std::optional<QFont> font =
+                FontsDialog::ask(prompts_, initial, panels_.Fontprop)) {
             document_.setProperties(*element, tr("Font"), [&](const ObjectParts& parts) {
-                LabelPart& changed = *parts.label;
-                changed.ForeColor = colour;
-                changed.FontName = font->family();
-                changed.FontSize = static_cast<float>(font->pointSizeF());
-                changed.FontBold = font->bold();
-                changed.FontUnderline = font->underline();
-                changed.FontItalic = font->italic();
-                LabelAutoSize::fit(changed);
+                FontsDialog::applyFont(*parts.label, *font, panels_.lastDialogColour);
+                LabelAutoSize::fit(*parts.label);
             });
         }
     }

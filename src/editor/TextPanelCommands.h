@@ -26,6 +26,8 @@ public:
 
     // The caption an empty entry stands for.
     static QString placeholderOf(const QString& tag);
+    // Writes a whole text into `Field(0)`, and so into the caption, as an undo step of its own.
+    void writeEntry(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -14,10 +14,11 @@ namespace {
 class EditMenuTest : public EditingFixture {
 protected:
     CharacterPicker* picker() { return find<CharacterPicker>("Ansibox"); }
+    // The picker acts on the press; the release ends the click, so no button stays held.
     void clickPicker(double x, double y) {
-        QTest::mousePress(
-            picker(), Qt::LeftButton, {},
-            QPoint(qRound(x / canvas->twipsPerPixelX()), qRound(y / canvas->twipsPerPixelY())));
+        const QPoint at(qRound(x / canvas->twipsPerPixelX()), qRound(y / canvas->twipsPerPixelY()));
+        QTest::mousePress(picker(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(picker(), Qt::LeftButton, {}, at);
     }
     QStringList enabledItems() {
         emit panels->Editmenu->aboutToShow();

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "DesignerFixture.h"
+#include "document/FormFileWriter.h"
 #include "editor/Canvas.h"
 #include "editor/EditorSelection.h"
 #include "editor/PropertyPanels.h"
 #include "editor/SelectionMarker.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFrame>
 #include <QMouseEvent>
@@ -90,6 +92,13 @@ protected:
     }
 
     QRectF box(ElementRef element) { return design().box(element); }
+    // The design as its form file holds it.
+    QByteArray formFile() {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(FormFileWriter::write(buffer, design()));
+        return buffer.data();
+    }
     bool visible(QWidget* widget) const { return widget->isVisibleTo(editor); }
 
     QPointer<QWidget> pressed_;

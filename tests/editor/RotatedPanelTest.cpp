@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -73,4 +74,32 @@ TEST_F(RotatedPanelTest, StylesRestyleWithoutAChangeAndTheListNeedsARotatedText)
     emit panels->Rotatelist->activated(3); // no rotated text selected: nothing turns
     EXPECT_EQ(box(square), before);
     EXPECT_EQ(part(rotated).Angle, 270);
+}
+
+TEST_F(RotatedPanelTest, TheFontsDialogSetsFontAndSizeAndAlwaysCountsAsAChange) {
+    const ElementRef rotated = create("mnuRotated"); // "Down": upright
+    QTest::keyClicks(panels->Field1, "Turned");
+    prompts.answerColour(QColor(0, 0, 160));
+    QTest::mouseClick(panels->Command2, Qt::LeftButton);
+    document().markUnchanged();
+    const RotatedPart before = part(rotated);
+    QTest::mouseClick(panels->Fontbutton2, Qt::LeftButton); // cancelled
+    EXPECT_EQ(part(rotated), before);
+    EXPECT_TRUE(document().changesPending());
+    EXPECT_FALSE(visible(selection->handle(0)));
+    EXPECT_EQ(QApplication::focusWidget(), editor->keyboardSink());
+
+    QFont chosen("Courier New");
+    chosen.setPointSize(24);
+    chosen.setItalic(true);
+    prompts.answerFont(chosen);
+    QTest::mouseClick(panels->Fontbutton2, Qt::LeftButton);
+    EXPECT_EQ(part(rotated).FontName, "Courier New");
+    EXPECT_EQ(part(rotated).FontSize, 24);
+    EXPECT_TRUE(part(rotated).FontItalic);
+    EXPECT_TRUE(panels->Fontprop2[2]->isChecked());
+    EXPECT_EQ(part(rotated).ForeColor, 0xA00000) << "the last colour chosen, as BGR";
+    const QSizeF text = RotatedTextControl::textSize(part(rotated));
+    EXPECT_FLOAT_EQ(part(rotated).Width, float(text.height()));
+    EXPECT_FLOAT_EQ(part(rotated).Height, float(text.width()));
 }

@@ -3,22 +3,38 @@
 // forward again.
 #include "EditingFixture.h"
 
-#include "document/FormFileWriter.h"
-
-#include <QBuffer>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 namespace {
 
 class UndoHistoryTest : public EditingFixture {
 protected:
-    QByteArray formFile() {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(FormFileWriter::write(buffer, design()));
-        return buffer.data();
+    // What the panels show of the selected object.
+    struct PanelState {
+        QString text, rotatedText, picture;
+        std::array<bool, 6> styles;
+        int rotation;
+        bool operator==(const PanelState&) const = default;
+    };
+    PanelState panelState() const {
+        PanelState shown{panels->Field0->toPlainText(),
+                         panels->Field1->text(),
+                         panels->Picturefile->text(),
+                         {},
+                         panels->Rotatelist->currentIndex()};
+        for (int i = 0; i < 3; ++i) {
+            shown.styles[i] = panels->Fontprop[i]->isChecked();
+            shown.styles[3 + i] = panels->Fontprop2[i]->isChecked();
+        }
+        return shown;
     }
 };
 
@@ -124,4 +140,70 @@ TEST_F(UndoHistoryTest, NewAndOpenStartANewHistory) {
     find("filenew")->trigger();
     EXPECT_FALSE(find("mnuUndo")->isEnabled());
     EXPECT_EQ(find("mnuUndo")->text(), "&Undo");
+}
+
+TEST_F(UndoHistoryTest, UndoingAPanelChangeRestoresTheObjectAndItsPanel) {
+    QTemporaryDir folder;
+    const QString picture = folder.filePath("wide.png");
+    QImage(600, 200, QImage::Format_RGB32).save(picture);
+    QFont chosen("Courier New");
+    chosen.setPointSize(18);
+    chosen.setBold(true);
+    const auto clickButton = [](QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); };
+    const struct {
+        const char* name;
+        // Creates the object and readies the change; the button that makes it.
+        std::function<QPushButton*()> prepare;
+    } rows[] = {
+        {"font",
+         [&] {
+             create("addobjectmenu");
+             QTest::keyClicks(panels->Field0, "Font");
+             prompts.answerFont(chosen);
+             return panels->Fontbutton;
+         }},
+        {"colour",
+         [&] {
+             create("addobjectmenu");
+             prompts.answerColour(Qt::red);
+             return panels->Colorbutton;
+         }},
+        {"merge placeholder",
+         [&] {
+             create("mnuBarcode");
+             clickButton(panels->Importbutton);
+             panels->Importlist->item(3)->setSelected(true);
+             return panels->Importbutton;
+         }},
+        {"rotated font",
+         [&] {
+             create("mnuRotated");
+             QTest::keyClicks(panels->Field1, "Up");
+             prompts.answerFont(chosen);
+             return panels->Fontbutton2;
+         }},
+        {"reproportion",
+         [&] {
+             prompts.answerFile(picture);
+             const ElementRef image = create("addobjectmenu2");
+             document().setProperties(image, "Size",
+                                      [](const ObjectParts& parts) { parts.image->Height = 1000; });
+             return panels->Reproportionbutton;
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QPushButton* button = row.prepare();
+        editor->keyboardSink()->setFocus();
+        const QByteArray before = formFile();
+        const PanelState panelBefore = panelState();
+        clickButton(button);
+        const QByteArray after = formFile();
+        ASSERT_NE(after, before);
+        find("mnuUndo")->trigger();
+        EXPECT_EQ(formFile(), before);
+        EXPECT_EQ(panelState(), panelBefore);
+        find("mnuRedo")->trigger();
+        EXPECT_EQ(formFile(), after);
+    }
 }

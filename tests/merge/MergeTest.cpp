@@ -2,6 +2,7 @@
 #include "StraddlingImportFile.h"
 #include "merge/MergeFields.h"
 #include "merge/MergeRecordReader.h"
+#include "merge/PlaceholderText.h"
 #include "merge/PrintedText.h"
 #include "merge/SerialNumber.h"
 
@@ -246,6 +247,16 @@ TEST(PrintedText, ImportPlaceholdersDropBlankLinesLeftByEmptyFields) {
     const PrintedText plain = rotatedPrintedText("Plain", fields, 0);
     EXPECT_EQ(plain.text, "Plain");
     EXPECT_FALSE(plain.merged);
+}
+
+TEST(PrintedText, ThePlaceholdersTheEditorWritesPrintTheirFieldsAndNumbers) {
+    const ImportFieldArray fields = fieldsOf({"Ann", "", "Oslo"});
+    EXPECT_EQ(labelPrintedText(PlaceholderText::mergeText({1, 3}), fields, 0).text, "Ann\r\nOslo");
+    EXPECT_EQ(rotatedPrintedText(u' ' + PlaceholderText::mergeText({3}) + u' ', fields, 0).text,
+              "Oslo");
+    EXPECT_EQ(labelPrintedText(PlaceholderText::numberingText("AA0001XX"), fields, 2).text,
+              "AA0003XX");
+    EXPECT_EQ(imageFieldNumber(PlaceholderText::imageName(4)), 4);
 }
 
 TEST(PrintedText, ImagePlaceholdersNameAFieldFrom0To60OrNone) {
