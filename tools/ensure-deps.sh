@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
     zbar-tools poppler-utils
-    xvfb xauth
+    xvfb xauth xdotool
 )
 
 missing=()

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -22,6 +24,13 @@ ChildWindow* childWindowOf(QObject* object) {
 } // namespace
 
 bool MenuShortcutPriority::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && swallowedPress_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->keyCombination() == *swallowedPress_) {
+            swallowedPress_.reset();
+            return true;
+        }
+    }
     if (event->type() != QEvent::ShortcutOverride)
         return false;
     ChildWindow* window = childWindowOf(watched);
@@ -29,6 +38,21 @@ bool MenuShortcutPriority::eventFilter(QObject* watched, QEvent* event) {
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const QKeySequence pressed(key->keyCombination());
+    // A menu title's access key opens its menu even where a panel button has the same letter.
+    for (QMenu* menu : window->menus()) {
+        if (!menu->isEnabled() || QKeySequence::mnemonic(menu->title()) != pressed)
+            continue;
+        if (auto* bar = qobject_cast<QMenuBar*>(menu->menuAction()->associatedObjects().value(0))) {
+            // Accepted, the key goes to the focused widget and no shortcut sees it; that press
+            // is swallowed once the menu is asked to open.
+            event->accept();
+            swallowedPress_ = key->keyCombination();
+            QMetaObject::invokeMethod(
+                bar, [bar, menu] { bar->setActiveAction(menu->menuAction()); },
+                Qt::QueuedConnection);
+            return true;
+        }
+    }
     // Undo and redo of the design leave a text entry its own undo and redo.
     const bool inTextEntry = qobject_cast<QLineEdit*>(watched) ||
                              qobject_cast<QPlainTextEdit*>(watched) ||

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# A new user's first design through the real window on a virtual X display, with real key
+# events: start the designer, Ctrl+T, type a text, File > Save As through the file dialog,
+# File > Exit; the saved form file (CR LF lines) holds the text.
+# Usage: first-design-under-x.sh DESIGNER
+set -euo pipefail
+designer=$1
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb="" app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits up to ten seconds for a condition.
+waitFor() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    echo "Timed out waiting for: $*" >&2
+    return 1
+}
+
+# The program keeps its files beside itself: a copy of its own keeps the build folder untouched.
+cp "$designer" "$work/"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+waitFor test -s "$work/display"
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$work/run"
+
+"$work/$(basename "$designer")" >"$work/designer.log" 2>&1 &
+app=$!
+window=$(timeout 20 xdotool search --sync --name '^Pressfolio' | head -1)
+xdotool windowfocus --sync "$window"
+sleep 0.5
+
+form="$work/first label.frm"
+xdotool key ctrl+t
+sleep 0.3
+xdotool type --delay 20 'Hello from X'
+xdotool key alt+f
+sleep 0.5
+xdotool key a
+timeout 10 xdotool search --sync --name '^Save As$' >/dev/null
+sleep 0.3
+xdotool type --delay 10 "$form"
+xdotool key Return
+waitFor test -s "$form"
+
+xdotool key alt+f
+sleep 0.5
+xdotool key x
+waitFor bash -c "! kill -0 $app 2>/dev/null"
+wait "$app" || { echo "The designer ended with status $?" >&2; exit 1; }
+app=""
+
+tr -d "\r" <"$form" | grep -qx "Hello from X" || {
+    echo "The saved form does not hold the text:" >&2
+    cat "$form" >&2
+    exit 1
+}
+echo "Saved and closed: the form holds the text."
