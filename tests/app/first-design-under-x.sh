@@ -29,6 +29,22 @@ waitFor() {
     return 1
 }
 
+visibleWindows() {
+    xdotool search --onlyvisible --name '' | wc -l
+}
+moreWindowsThan() {
+    [ "$(visibleWindows)" -gt "$1" ]
+}
+
+# Alt+F, then the File menu's command once the menu shows (one more visible window).
+fileCommand() {
+    local before
+    before=$(visibleWindows)
+    xdotool key alt+f
+    waitFor moreWindowsThan "$before"
+    xdotool key "$1"
+}
+
 # The program keeps its files beside itself: a copy of its own keeps the build folder untouched.
 cp "$designer" "$work/"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -48,18 +64,16 @@ form="$work/first label.frm"
 xdotool key ctrl+t
 sleep 0.3
 xdotool type --delay 20 'Hello from X'
-xdotool key alt+f
-sleep 0.5
-xdotool key a
-timeout 10 xdotool search --sync --name '^Save As$' >/dev/null
-sleep 0.3
+fileCommand a
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save As$' | head -1)
+xdotool windowfocus --sync "$dialog"
 xdotool type --delay 10 "$form"
 xdotool key Return
 waitFor test -s "$form"
+# Without a window manager the keyboard focus does not come back by itself.
+xdotool windowfocus --sync "$window"
 
-xdotool key alt+f
-sleep 0.5
-xdotool key x
+fileCommand x
 waitFor bash -c "! kill -0 $app 2>/dev/null"
 wait "$app" || { echo "The designer ended with status $?" >&2; exit 1; }
 app=""
