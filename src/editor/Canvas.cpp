@@ -33,6 +33,12 @@ constexpr double penReachPixels = 12;
 // A length that no view can reach, in pixels: a label far beyond any sheet stays drawable.
 constexpr double farthestPixel = 1.0e6;
 
+// The nearest whole pixel to a length in twips.
+int wholePixels(double twips, double twipsPerPixel) {
+    return static_cast<int>(
+        std::clamp(std::round(twips / twipsPerPixel), -farthestPixel, farthestPixel));
+}
+
 quint32 keyOf(ElementRef element) {
     return (quint32(element.collection) << 16) | quint16(element.index);
 }
@@ -120,25 +126,18 @@ void Canvas::setGeometryTwips(const QRectF& twips) {
     const QRectF shown(QPointF(std::max(0.0, twips.left()), std::max(0.0, twips.top())),
                        twips.bottomRight());
     viewOrigin_ = (shown.topLeft() - twips.topLeft()) / zoom_;
-    const auto px = [](double value, double perPixel) {
-        return static_cast<int>(
-            std::clamp(std::round(value / perPixel), -farthestPixel, farthestPixel));
-    };
-    setGeometry(px(shown.left(), screenTwipsPerPixelX_), px(shown.top(), screenTwipsPerPixelY_),
-                std::max(0, px(shown.width(), screenTwipsPerPixelX_)),
-                std::max(0, px(shown.height(), screenTwipsPerPixelY_)));
+    setGeometry(wholePixels(shown.left(), screenTwipsPerPixelX_),
+                wholePixels(shown.top(), screenTwipsPerPixelY_),
+                std::max(0, wholePixels(shown.width(), screenTwipsPerPixelX_)),
+                std::max(0, wholePixels(shown.height(), screenTwipsPerPixelY_)));
     backgroundValid_ = false;
     invalidateObjects();
     emit viewChanged();
 }
 
 QPoint Canvas::toPixels(const QPointF& twips) const {
-    const auto px = [](double value, double perPixel) {
-        return static_cast<int>(
-            std::clamp(std::round(value / perPixel), -farthestPixel, farthestPixel));
-    };
-    return QPoint(px(twips.x() - viewOrigin_.x(), twipsPerPixelX()),
-                  px(twips.y() - viewOrigin_.y(), twipsPerPixelY()));
+    return QPoint(wholePixels(twips.x() - viewOrigin_.x(), twipsPerPixelX()),
+                  wholePixels(twips.y() - viewOrigin_.y(), twipsPerPixelY()));
 }
 
 QRect Canvas::toPixels(const QRectF& twips) const {
@@ -210,6 +209,20 @@ void Canvas::paintBackground() {
     }
     background_.fill(Qt::white);
     QPainter painter(&background_);
+    // Grid lines are one device pixel wide, at the device pixel nearest to their twips, so they
+    // stay sharp on any screen. All are level or upright: one-pixel rectangles are the fastest
+    // way to draw them.
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QRect wholeImage = background_.rect();
+    const auto devicePixel = [this, ratio](const QPointF& twips) {
+        return QPoint(wholePixels(twips.x() - viewOrigin_.x(), twipsPerPixelX() / ratio),
+                      wholePixels(twips.y() - viewOrigin_.y(), twipsPerPixelY() / ratio));
+    };
+    for (const QLineF& line : grid_.lines) {
+        const QRect pixels = QRect(devicePixel(line.p1()), devicePixel(line.p2())).normalized();
+        painter.fillRect(pixels & wholeImage, drawingColour());
+    }
+    painter.setWorldTransform(QTransform());
     if (!grid_.numbers.empty()) {
         painter.setFont(rulerFont());
         painter.setPen(drawingColour());
@@ -217,22 +230,6 @@ void Canvas::paintBackground() {
             painter.drawText(QRect(toPixels(number.topLeft), QSize(200, 100)),
                              Qt::AlignLeft | Qt::AlignTop, number.text);
         }
-    }
-    // Grid lines are one device pixel wide, at the device pixel nearest to their twips, so they
-    // stay sharp on any screen. All are level or upright: one-pixel rectangles are the fastest
-    // way to draw them.
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    const QRect wholeImage = background_.rect();
-    const auto devicePixel = [this, ratio](const QPointF& twips) {
-        const QPointF fromCorner = twips - viewOrigin_;
-        return QPoint(qRound(std::clamp(fromCorner.x() / twipsPerPixelX() * ratio, -farthestPixel,
-                                        farthestPixel)),
-                      qRound(std::clamp(fromCorner.y() / twipsPerPixelY() * ratio, -farthestPixel,
-                                        farthestPixel)));
-    };
-    for (const QLineF& line : grid_.lines) {
-        const QRect pixels = QRect(devicePixel(line.p1()), devicePixel(line.p2())).normalized();
-        painter.fillRect(pixels & wholeImage, drawingColour());
     }
     backgroundValid_ = true;
 }

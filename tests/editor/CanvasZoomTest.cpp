@@ -150,6 +150,10 @@ struct ZoomedEdit {
     int resize;
 };
 
+void PrintTo(const ZoomedEdit& edit, std::ostream* out) {
+    *out << edit.zoom * 100 << " %";
+}
+
 class ZoomedEditing : public CanvasZoomTest, public ::testing::WithParamInterface<ZoomedEdit> {};
 
 } // namespace

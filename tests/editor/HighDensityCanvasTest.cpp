@@ -1,9 +1,11 @@
 // The canvas on a screen of two device pixels to the pixel (run with QT_SCALE_FACTOR=2): a
 // screenshot of it holds grid lines one device pixel wide, each at the device pixel of its twips,
-// at several zooms, while a twip keeps its size in pixels.
+// at several zooms, while a twip keeps its size in pixels; objects are drawn at the device's
+// pixels, not enlarged from a picture of half the resolution.
 #include "DesignerFixture.h"
 #include "editor/Canvas.h"
 #include "editor/CanvasZoom.h"
+#include "editor/EditorSelection.h"
 
 #include <QAction>
 #include <QImage>
@@ -12,12 +14,14 @@
 
 namespace {
 
-class HighDensityCanvas : public DesignerFixture, public ::testing::WithParamInterface<double> {
+class HighDensityCanvas : public DesignerFixture {
 protected:
     static bool inked(const QImage& image, int x, int y) {
         return image.pixelColor(x, y) != QColor(Qt::white);
     }
 };
+
+class HighDensityGrid : public HighDensityCanvas, public ::testing::WithParamInterface<double> {};
 
 // The device pixels of the grid lines that lie within `extent` device pixels.
 std::set<int> gridDevicePixels(double labelSide, int step, double twipsPerDevicePixel, int extent) {
@@ -32,7 +36,7 @@ std::set<int> gridDevicePixels(double labelSide, int step, double twipsPerDevice
 
 } // namespace
 
-TEST_P(HighDensityCanvas, GridLinesAreOneDevicePixelWideAtTheirTwips) {
+TEST_P(HighDensityGrid, GridLinesAreOneDevicePixelWideAtTheirTwips) {
     const double zoom = GetParam();
     start();
     find("mnubuscards")->trigger(); // 5040 x 2880 twips, grid step 360
@@ -71,7 +75,29 @@ TEST_P(HighDensityCanvas, GridLinesAreOneDevicePixelWideAtTheirTwips) {
     EXPECT_EQ(down, gridDevicePixels(2880, 360, twipsPerDevicePixel, shot.height()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, HighDensityCanvas, ::testing::Values(0.5, 1.0, 2.0),
+INSTANTIATE_TEST_SUITE_P(Zooms, HighDensityGrid, ::testing::Values(0.5, 1.0, 2.0),
                          [](const auto& info) {
                              return "Zoom" + std::to_string(qRound(info.param * 100));
                          });
+
+TEST_F(HighDensityCanvas, TextIsDrawnAtTheDevicesPixels) {
+    start();
+    find("mnubuscards")->trigger();
+    find("mnusnapsize(14)")->trigger(); // no grid lines: only the text inks its box
+    find("addobjectmenu")->trigger();   // "Text Placeholder" in Arial 12
+    Canvas* canvas = editor->canvas();
+    const QRect box = canvas->toPixels(design().box(*editor->selection()->selectedObject()));
+    const QImage shot = canvas->grab().toImage();
+    ASSERT_EQ(shot.devicePixelRatio(), 2.0);
+    // A picture enlarged from half the resolution is made of uniform 2 x 2 blocks; glyph edges
+    // drawn at the device's pixels are not.
+    int finerBlocks = 0;
+    for (int y = box.top(); y < box.bottom(); ++y)
+        for (int x = box.left(); x < box.right(); ++x) {
+            const QRgb corner = shot.pixel(2 * x, 2 * y);
+            if (shot.pixel(2 * x + 1, 2 * y) != corner || shot.pixel(2 * x, 2 * y + 1) != corner ||
+                shot.pixel(2 * x + 1, 2 * y + 1) != corner)
+                ++finerBlocks;
+        }
+    EXPECT_GT(finerBlocks, 20);
+}
