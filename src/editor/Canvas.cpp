@@ -30,6 +30,15 @@ namespace {
 // How far a figure's pen may reach beyond its box, in pixels: half the widest border.
 constexpr double penReachPixels = 12;
 
+// A length that no view can reach, in pixels: a label far beyond any sheet stays drawable.
+constexpr double farthestPixel = 1.0e6;
+
+// The nearest whole pixel to a length in twips.
+int wholePixels(double twips, double twipsPerPixel) {
+    return static_cast<int>(
+        std::clamp(std::round(twips / twipsPerPixel), -farthestPixel, farthestPixel));
+}
+
 quint32 keyOf(ElementRef element) {
     return (quint32(element.collection) << 16) | quint16(element.index);
 }
@@ -68,7 +77,7 @@ void Canvas::objectChanged(ElementRef element) {
     const QRectF now = objectArea(carrier);
     const QRectF area = shownAreas_.value(keyOf(carrier)).united(now);
     shownAreas_.insert(keyOf(carrier), now);
-    const double reach = penReachPixels * std::max(twipsPerPixelX_, twipsPerPixelY_);
+    const double reach = penReach();
     const QRectF damaged = area.adjusted(-reach, -reach, reach, reach);
     // Painted at the next paint, once for every change since the last.
     damage_ = damage_.united(damaged);
@@ -77,7 +86,14 @@ void Canvas::objectChanged(ElementRef element) {
 
 void Canvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    backgroundValid_ = false;
     objectLayerValid_ = false;
+}
+
+double Canvas::penReach() const {
+    // Pens are as wide as the screen's pixels say, magnified with the label.
+    return penReachPixels * std::max({screenTwipsPerPixelX_, screenTwipsPerPixelY_,
+                                      twipsPerPixelX(), twipsPerPixelY()});
 }
 
 QFont Canvas::rulerFont() {
@@ -88,23 +104,40 @@ QFont Canvas::rulerFont() {
 }
 
 void Canvas::setTwipsPerPixel(double x, double y) {
-    twipsPerPixelX_ = x;
-    twipsPerPixelY_ = y;
+    screenTwipsPerPixelX_ = x;
+    screenTwipsPerPixelY_ = y;
     setGeometryTwips(geometryTwips_);
+}
+
+void Canvas::setZoom(double zoom) {
+    if (zoom <= 0 || zoom == zoom_)
+        return;
+    const QPointF shownCorner(std::max(0.0, geometryTwips_.left()),
+                              std::max(0.0, geometryTwips_.top()));
+    QRectF picture = geometryTwips_;
+    picture.setTopLeft(shownCorner - viewOrigin_ * zoom);
+    zoom_ = zoom;
+    setGeometryTwips(picture);
 }
 
 void Canvas::setGeometryTwips(const QRectF& twips) {
     geometryTwips_ = twips;
-    const auto px = [](double value, double perPixel) {
-        return static_cast<int>(std::clamp(std::round(value / perPixel), -1.0e6, 1.0e6));
-    };
-    setGeometry(px(twips.left(), twipsPerPixelX_), px(twips.top(), twipsPerPixelY_),
-                std::max(0, px(twips.width(), twipsPerPixelX_)),
-                std::max(0, px(twips.height(), twipsPerPixelY_)));
+    // The part of the picture at the editor's corner and beyond is what the widget covers.
+    const QRectF shown(QPointF(std::max(0.0, twips.left()), std::max(0.0, twips.top())),
+                       twips.bottomRight());
+    viewOrigin_ = (shown.topLeft() - twips.topLeft()) / zoom_;
+    setGeometry(wholePixels(shown.left(), screenTwipsPerPixelX_),
+                wholePixels(shown.top(), screenTwipsPerPixelY_),
+                std::max(0, wholePixels(shown.width(), screenTwipsPerPixelX_)),
+                std::max(0, wholePixels(shown.height(), screenTwipsPerPixelY_)));
+    backgroundValid_ = false;
+    invalidateObjects();
+    emit viewChanged();
 }
 
 QPoint Canvas::toPixels(const QPointF& twips) const {
-    return QPoint(qRound(twips.x() / twipsPerPixelX_), qRound(twips.y() / twipsPerPixelY_));
+    return QPoint(wholePixels(twips.x() - viewOrigin_.x(), twipsPerPixelX()),
+                  wholePixels(twips.y() - viewOrigin_.y(), twipsPerPixelY()));
 }
 
 QRect Canvas::toPixels(const QRectF& twips) const {
@@ -112,7 +145,7 @@ QRect Canvas::toPixels(const QRectF& twips) const {
 }
 
 QPointF Canvas::toTwips(const QPointF& pixels) const {
-    return QPointF(pixels.x() * twipsPerPixelX_, pixels.y() * twipsPerPixelY_);
+    return viewOrigin_ + QPointF(pixels.x() * twipsPerPixelX(), pixels.y() * twipsPerPixelY());
 }
 
 std::optional<ElementRef> Canvas::elementAt(const QPointF& twips) const {
@@ -149,20 +182,47 @@ void Canvas::showPreview(const std::optional<Design>& design) {
 void Canvas::redrawGrid(double labelWidth, double labelHeight, int gridSize) {
     const BusyPointer busy;
     grid_ = GridLayout::compute(labelWidth, labelHeight, gridSize);
+    labelSize_ = QSizeF(labelWidth, labelHeight);
+    paintBackground();
+    invalidateObjects();
+}
+
+bool Canvas::layersMatchScreen() const {
+    return background_.devicePixelRatio() == devicePixelRatioF() &&
+           objectLayer_.devicePixelRatio() == devicePixelRatioF();
+}
+
+QRectF Canvas::devicePixels(const QRect& pixels) const {
+    const double ratio = devicePixelRatioF();
+    return QRectF(QPointF(pixels.topLeft()) * ratio, QSizeF(pixels.size()) * ratio);
+}
+
+void Canvas::paintBackground() {
     // The grid covers the label only; the canvas beyond it is plain white.
-    const QPoint labelCorner = toPixels(QPointF(labelWidth, labelHeight));
+    const QPoint labelCorner = toPixels(QPointF(labelSize_.width(), labelSize_.height()));
     const QSize labelPixels(labelCorner.x() + 1, labelCorner.y() + 1);
     const QSize area = size().boundedTo(labelPixels).expandedTo(QSize(1, 1));
-    if (background_.size() != area)
-        background_ = QImage(area, QImage::Format_RGB32);
+    const double ratio = devicePixelRatioF();
+    if (background_.size() != area * ratio || background_.devicePixelRatio() != ratio) {
+        background_ = QImage(area * ratio, QImage::Format_RGB32);
+        background_.setDevicePixelRatio(ratio);
+    }
     background_.fill(Qt::white);
     QPainter painter(&background_);
-    // Grid lines are all level or upright: one-pixel rectangles are the fastest way to draw them.
+    // Grid lines are one device pixel wide, at the device pixel nearest to their twips, so they
+    // stay sharp on any screen. All are level or upright: one-pixel rectangles are the fastest
+    // way to draw them.
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QRect wholeImage = background_.rect();
+    const auto devicePixel = [this, ratio](const QPointF& twips) {
+        return QPoint(wholePixels(twips.x() - viewOrigin_.x(), twipsPerPixelX() / ratio),
+                      wholePixels(twips.y() - viewOrigin_.y(), twipsPerPixelY() / ratio));
+    };
     for (const QLineF& line : grid_.lines) {
-        const QPoint from = toPixels(line.p1());
-        const QPoint to = toPixels(line.p2());
-        painter.fillRect(QRect(from, to).normalized() & background_.rect(), drawingColour());
+        const QRect pixels = QRect(devicePixel(line.p1()), devicePixel(line.p2())).normalized();
+        painter.fillRect(pixels & wholeImage, drawingColour());
     }
+    painter.setWorldTransform(QTransform());
     if (!grid_.numbers.empty()) {
         painter.setFont(rulerFont());
         painter.setPen(drawingColour());
@@ -171,48 +231,57 @@ void Canvas::redrawGrid(double labelWidth, double labelHeight, int gridSize) {
                              Qt::AlignLeft | Qt::AlignTop, number.text);
         }
     }
-    invalidateObjects();
+    backgroundValid_ = true;
 }
 
 void Canvas::paintObjectLayer() {
     const QSize area = size().expandedTo(QSize(1, 1));
-    if (objectLayer_.size() != area)
-        objectLayer_ = QImage(area, QImage::Format_RGB32);
+    const double ratio = devicePixelRatioF();
+    if (objectLayer_.size() != area * ratio || objectLayer_.devicePixelRatio() != ratio) {
+        objectLayer_ = QImage(area * ratio, QImage::Format_RGB32);
+        objectLayer_.setDevicePixelRatio(ratio);
+    }
     objectLayer_.fill(Qt::white);
     QPainter painter(&objectLayer_);
     painter.drawImage(0, 0, background_);
     // The design's objects lie above the grid; they are painted in twips.
-    painter.scale(1.0 / twipsPerPixelX_, 1.0 / twipsPerPixelY_);
-    ObjectPainter(painter, twipsPerPixelX_, pictures_)
+    painter.scale(1.0 / twipsPerPixelX(), 1.0 / twipsPerPixelY());
+    painter.translate(-viewOrigin_);
+    ObjectPainter(painter, screenTwipsPerPixelX_, pictures_)
         .paint(preview_ ? *preview_ : document_.design());
     takeObjectAreas();
     objectLayerValid_ = true;
 }
 
 void Canvas::paintObjectLayer(const QRectF& area) {
-    const QRect pixels = toPixels(area).normalized() & objectLayer_.rect();
+    const QRect layer(QPoint(0, 0), objectLayer_.deviceIndependentSize().toSize());
+    const QRect pixels = toPixels(area).normalized() & layer;
     if (pixels.isEmpty())
         return;
     QPainter painter(&objectLayer_);
     painter.setClipRect(pixels);
     painter.fillRect(pixels, Qt::white);
-    painter.drawImage(pixels.topLeft(), background_, pixels);
-    painter.scale(1.0 / twipsPerPixelX_, 1.0 / twipsPerPixelY_);
-    const double reach = penReachPixels * std::max(twipsPerPixelX_, twipsPerPixelY_);
-    ObjectPainter(painter, twipsPerPixelX_, pictures_)
+    painter.drawImage(QRectF(pixels), background_, devicePixels(pixels));
+    painter.scale(1.0 / twipsPerPixelX(), 1.0 / twipsPerPixelY());
+    painter.translate(-viewOrigin_);
+    ObjectPainter(painter, screenTwipsPerPixelX_, pictures_)
         .paint(document_.design(),
                QRectF(toTwips(pixels.topLeft()), toTwips(pixels.bottomRight() + QPoint(1, 1))),
-               reach);
+               penReach());
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
+    if (!backgroundValid_ || !layersMatchScreen()) {
+        paintBackground();
+        objectLayerValid_ = false;
+    }
     if (!objectLayerValid_)
         paintObjectLayer();
     else if (!damage_.isNull())
         paintObjectLayer(damage_);
     damage_ = QRectF();
     QPainter painter(this);
-    painter.drawImage(event->rect(), objectLayer_, event->rect());
+    painter.drawImage(QRectF(event->rect()), objectLayer_, devicePixels(event->rect()));
     if (outline_) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);

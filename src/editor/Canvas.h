@@ -1,6 +1,7 @@
-// The canvas picture of the Form Editor: one label at full scale over a cached background that
-// holds the grid and its ruler numbers, showing the document's design as it changes.
-// Coordinates are twips from the label's top left corner.
+// The canvas picture of the Form Editor: one label at full scale, or magnified by the zoom, over a
+// cached background that holds the grid and its ruler numbers, showing the document's design as
+// it changes. Coordinates are twips from the label's top left corner; the widget covers only the
+// part of the picture in view, so nothing it keeps grows with the zoom or the scrolling.
 #pragma once
 
 #include "document/Design.h"
@@ -19,13 +20,26 @@ class Canvas : public QWidget {
 public:
     explicit Canvas(const DesignDocument& document, QWidget* parent = nullptr);
 
+    // The screen's twips per pixel.
     void setTwipsPerPixel(double x, double y);
-    double twipsPerPixelX() const { return twipsPerPixelX_; }
-    double twipsPerPixelY() const { return twipsPerPixelY_; }
+    double screenTwipsPerPixelX() const { return screenTwipsPerPixelX_; }
+    double screenTwipsPerPixelY() const { return screenTwipsPerPixelY_; }
+    // The label shows at `zoom` times its true size: the label point at the top left of the view
+    // stays there, and the picture keeps its visible right and bottom edges.
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+    // Label twips in one pixel of the canvas: the screen's divided by the zoom. Every mapping
+    // between the pointer, the markers and the label goes through these.
+    double twipsPerPixelX() const { return screenTwipsPerPixelX_ / zoom_; }
+    double twipsPerPixelY() const { return screenTwipsPerPixelY_ / zoom_; }
 
-    // Place and size in twips within the Form Editor, kept exactly; the widget follows in pixels.
+    // Place and size of the canvas picture in twips of the Form Editor (screen twips, not label
+    // twips), kept exactly. A picture slid up or left past the editor's corner by scrolling
+    // shows from the label point that lies at the corner.
     void setGeometryTwips(const QRectF& twips);
     QRectF geometryTwips() const { return geometryTwips_; }
+    // The label point at the widget's top left corner, in label twips.
+    QPointF viewOrigin() const { return viewOrigin_; }
 
     // Clears the background and draws the grid of a label of the given size anew.
     void redrawGrid(double labelWidth, double labelHeight, int gridSize);
@@ -49,11 +63,23 @@ public:
     static QColor drawingColour() { return QColor(0, 128, 0); }
     static QFont rulerFont();
 
+signals:
+    // The label moved under the widget: zoomed, scrolled or the screen changed. Whatever is
+    // placed over the label in pixels places itself again.
+    void viewChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void paintBackground();
+    // The layers are kept at the screen's device pixels, so that they draw sharp on it.
+    bool layersMatchScreen() const;
+    // A rectangle of the widget in the device pixels of its layers.
+    QRectF devicePixels(const QRect& pixels) const;
+    // How far a figure's pen may reach beyond its box, in label twips.
+    double penReach() const;
     void invalidateObjects();
     void objectChanged(ElementRef element);
     void paintObjectLayer();
@@ -64,11 +90,16 @@ private:
     QRect outlinePixels(const QRectF& twips) const;
 
     const DesignDocument& document_;
-    double twipsPerPixelX_ = 15;
-    double twipsPerPixelY_ = 15;
+    double screenTwipsPerPixelX_ = 15;
+    double screenTwipsPerPixelY_ = 15;
+    double zoom_ = 1;
     QRectF geometryTwips_;
+    QPointF viewOrigin_;
     GridLayout grid_;
+    QSizeF labelSize_;
+    // Painted by the grid redraw, and again at the next paint after the view changed.
     QImage background_;
+    bool backgroundValid_ = false;
     // The grid with the design's objects above it, painted again only when the design changes,
     // so that a drag repaints just the outline it moves.
     QImage objectLayer_;

@@ -35,6 +35,7 @@ EditorSelection::EditorSelection(Canvas& canvas, DesignDocument& document, AppSt
         endMarks_[i] = new SelectionMarker(QStringLiteral("Linemark(%1)").arg(i), &canvas);
         endMarks_[i]->setColour(endMarkColour);
     }
+    connect(&canvas, &Canvas::viewChanged, this, &EditorSelection::followCanvas);
 }
 
 void EditorSelection::clear() {
@@ -112,6 +113,17 @@ void EditorSelection::showEndMarks() {
         mark->raise();
         mark->show();
     }
+}
+
+void EditorSelection::followCanvas() {
+    if (!selected_ || !document_.design().contains(*selected_))
+        return;
+    syncSelection();
+    const std::array<QRectF, 8> places =
+        PlacementRules::handleRects(document_.design().box(*selected_));
+    for (int i = 0; i < 8; ++i)
+        placeMarker(handles_[i], places[i]);
+    placeEndMarks();
 }
 
 bool EditorSelection::handlesShown() const {

@@ -38,6 +38,9 @@ public:
     // The end marks centred on the selected line's ends (shown or not as they were).
     void placeEndMarks();
     void showEndMarks();
+    // After the canvas zoomed or scrolled: RubberBand and the markers at the selected object's
+    // place again, shown or hidden as they were; the design is not marked changed.
+    void followCanvas();
 
     QRect rubberBand() const { return rubberBand_; }
     void setRubberBand(const QRect& band) { rubberBand_ = band; }

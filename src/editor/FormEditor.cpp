@@ -6,6 +6,7 @@
 #include "document/DesignDocument.h"
 #include "editor/Canvas.h"
 #include "editor/CanvasMouse.h"
+#include "editor/CanvasZoom.h"
 #include "editor/CharacterPicker.h"
 #include "editor/EditMenuCommands.h"
 #include "editor/EditorSelection.h"
@@ -79,6 +80,9 @@ FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& docume
     });
     buildFileMenu();
     buildEditMenu();
+    // Zooming changes no design: it stays out of the editing commands, also during a print run.
+    zoom_ = new CanvasZoom(*this, document_);
+    menus_ << zoom_->menu();
     buildObjectsMenu();
     buildFormatsMenu();
     buildToolsMenu();
@@ -325,8 +329,10 @@ void FormEditor::scrollToOrigin() {
 
 void FormEditor::scrollBarUpdate() {
     const SheetFormat& format = document_.sheetFormat();
-    const auto update = [](QScrollBar* bar, double labelSide, double canvasSide) {
-        if (labelSide > canvasSide) {
+    // The label shows magnified by the zoom; the scroll values stay label twips.
+    const double zoom = canvas_->zoom();
+    const auto update = [zoom](QScrollBar* bar, double labelSide, double canvasSide) {
+        if (labelSide * zoom > canvasSide) {
             const auto maximum = static_cast<int>(
                 std::clamp<qint64>(std::llround(labelSide), 0, std::numeric_limits<int>::max()));
             bar->show();
@@ -349,16 +355,18 @@ void FormEditor::gridRedraw() {
 
 void FormEditor::scrollHorizontally(int value) {
     QRectF rect = canvas_->geometryTwips();
-    rect.setLeft(-value);
-    rect.setWidth(widthTwips_ - panelRoom + value);
+    const double shift = value * canvas_->zoom();
+    rect.setLeft(-shift);
+    rect.setWidth(widthTwips_ - panelRoom + shift);
     canvas_->setGeometryTwips(rect);
     gridRedraw();
 }
 
 void FormEditor::scrollVertically(int value) {
     QRectF rect = canvas_->geometryTwips();
-    rect.setTop(-value);
-    rect.setHeight(heightTwips_ - scrolledBottomRoom + value);
+    const double shift = value * canvas_->zoom();
+    rect.setTop(-shift);
+    rect.setHeight(heightTwips_ - scrolledBottomRoom + shift);
     canvas_->setGeometryTwips(rect);
     gridRedraw();
 }

@@ -8,6 +8,7 @@
 
 class Canvas;
 class CanvasMouse;
+class CanvasZoom;
 class DesignDocument;
 class EditorSelection;
 class ObjectCreation;
@@ -53,6 +54,7 @@ public:
     PropertyPanels* panels() const { return panels_; }
     EditorSelection* selection() const { return selection_; }
     ToolBar* toolBar() const { return toolBar_; }
+    CanvasZoom* zoom() const { return zoom_; }
     QWidget* keyboardSink() const { return Utility_; }
     QScrollBar* horizontalScrollBar() const { return hScroll_; }
     QScrollBar* verticalScrollBar() const { return vScroll_; }
@@ -106,6 +108,7 @@ private:
     QWidget* Utility_ = nullptr;
     EditorSelection* selection_ = nullptr;
     ToolBar* toolBar_ = nullptr;
+    CanvasZoom* zoom_ = nullptr;
     ObjectCreation* creation_ = nullptr;
     SelectedObjectCommands* commands_ = nullptr;
     // The commands that change the design; a command disabled for its own reason stays so when

@@ -53,7 +53,8 @@ TEST_F(MainWindowTest, StartsWithTheFormEditorInsideTheTitledMainWindow) {
     QStringList menus;
     for (const QAction* menu : window->menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Objects", "For&mats", "&Tools", "&Help"}));
+    EXPECT_EQ(menus,
+              (QStringList{"&File", "&Edit", "&View", "&Objects", "For&mats", "&Tools", "&Help"}));
 
     PropertyPanels* panels = editor->panels();
     EXPECT_TRUE(panels->Basepanel->isVisibleTo(editor));
