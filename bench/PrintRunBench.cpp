@@ -35,6 +35,7 @@ public:
     QString sheetCountText() const override { return QStringLiteral("..."); }
     void setSheetCountText(const QString&) override {}
     bool cropMarksChecked() const override { return false; }
+    int firstLabel() const override { return 1; }
     void showStatus(const QString& text) override {
         if (!text.isEmpty())
             ++labelsPrinted;
