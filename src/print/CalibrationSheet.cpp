@@ -17,6 +17,7 @@ namespace {
 using PrinterOffset::twipsPerMillimetre;
 constexpr double shortTick = 0.6 * twipsPerMillimetre;
 constexpr double longTick = 1.2 * twipsPerMillimetre;
+constexpr double legendInset = (armMillimetres + 1) * twipsPerMillimetre;
 
 // The run's state for the format, margins measured from the printable area.
 PrintRunState layout(const SheetFormat& format) {
@@ -85,16 +86,15 @@ std::optional<QString> print(const SheetFormat& format, const QString& legend,
     const std::vector<QPointF> corners = labelCorners(format);
     for (const QPointF& corner : corners)
         crosshair(surface, corner);
-    // The legend sits inside the first label, clear of its corner's crosshair.
+    // The legend sits inside the first label, in short lines clear of its crosshairs.
     const QPointF first = corners.empty() ? QPointF() : corners.front();
     surface.FontName = QStringLiteral("Arial");
-    surface.FontSize = 7;
+    surface.FontSize = 6;
     surface.CurrentX = 0;
     surface.CurrentY = 0;
-    surface.ScaleLeft = -(first.x() + (armMillimetres + 1) * twipsPerMillimetre);
-    surface.ScaleTop = -(first.y() + 1.5 * twipsPerMillimetre);
-    surface.print(QStringLiteral("Calibration sheet: the crosshairs mark the label corners, "
-                                 "ticks 1 mm apart.\r\n") +
+    surface.ScaleLeft = -(first.x() + legendInset);
+    surface.ScaleTop = -(first.y() + legendInset);
+    surface.print(QStringLiteral("Calibration sheet\r\n+ on each label corner, ticks 1 mm\r\n") +
                   legend);
     surface.endDoc();
     return std::nullopt;

@@ -27,7 +27,7 @@ QString describe(const QPointF& twips, bool inches) {
     const double perUnit = inches ? twipsPerInch : twipsPerMillimetre;
     const int decimals = inches ? 3 : 2;
     const QString unit = inches ? QStringLiteral("in") : QStringLiteral("mm");
-    return QStringLiteral("Printer offsets: %1 %3 across, %2 %3 down.")
+    return QStringLiteral("Offsets: %1 %3 across, %2 %3 down")
         .arg(twips.x() / perUnit, 0, 'f', decimals)
         .arg(twips.y() / perUnit, 0, 'f', decimals)
         .arg(unit);

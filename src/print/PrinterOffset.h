@@ -17,7 +17,7 @@ constexpr double mostTwips = 1440.0;
 // A length such as "1.5mm", "-0.02in" or "0.1cm" in twips; no value when the text is not one
 // or lies beyond mostTwips.
 std::optional<double> parseLength(const QString& text);
-// "1.00 mm across, -0.50 mm down" (or inches), for the calibration sheet's legend.
+// "Offsets: 1.00 mm across, -0.50 mm down" (or inches), for the calibration sheet's legend.
 QString describe(const QPointF& twips, bool inches);
 
 } // namespace PrinterOffset
