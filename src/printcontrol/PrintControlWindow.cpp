@@ -221,7 +221,8 @@ void PrintControlWindow::requestStop() {
 }
 
 bool PrintControlWindow::printerAvailable() {
-    if (PrinterChoice::printsToFile(printer_) ||
+    // A printer chosen in the set-up that has gone since is named, not replaced by a file.
+    if (printer_.outputFormat() != QPrinter::NativeFormat || printer_.printerName().isEmpty() ||
         !QPrinterInfo::printerInfo(printer_.printerName()).isNull())
         return true;
     prompts_.message(QStringLiteral("The printer \"%1\" is not available. Choose a printer in "
@@ -236,14 +237,14 @@ std::unique_ptr<PrinterSurface> PrintControlWindow::printerSurface() {
     if (surfaceFactory_) {
         surface = surfaceFactory_();
     } else {
+        if (!printerAvailable())
+            return nullptr;
         // Without a printer Qt's stand-in prints to a PDF file, which the set-up asks for once.
         if (PrinterChoice::printsToFile(printer_) && printer_.outputFileName().isEmpty()) {
             printer_.setOutputFormat(QPrinter::PdfFormat);
             if (!prompts_.printSetup(printer_))
                 return nullptr;
         }
-        if (!printerAvailable())
-            return nullptr;
         surface = PrinterChoice::surfaceFor(printer_);
     }
     if (surface)
@@ -282,11 +283,11 @@ void PrintControlWindow::previewSheets() {
         return;
     if (!preview_.isNull())
         delete preview_.data();
+    if (!surfaceFactory_ && !printerAvailable())
+        return;
     // The preview lays the pages out as the chosen printer prints them.
     if (!surfaceFactory_ && PrinterChoice::printsToFile(printer_))
         printer_.setOutputFormat(QPrinter::PdfFormat);
-    if (!surfaceFactory_ && !printerAvailable())
-        return;
     const PreviewRun::Settings settings{Filepanel->text(), sheetField_->text(),
                                         markercheck->isChecked(), Startfield->value(), offset_};
     document_.applyPrintRunSettings(markercheck->isChecked());

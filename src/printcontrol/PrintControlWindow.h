@@ -6,6 +6,7 @@
 #include "editor/ChildWindow.h"
 #include "print/PrintRunState.h"
 #include "print/PrintRunView.h"
+#include "printcontrol/PrintPreviewDialog.h"
 
 #include <QPointF>
 #include <QPointer>
@@ -17,7 +18,6 @@ class DesignDocument;
 class PrinterSurface;
 class Prompts;
 struct AppState;
-class PrintPreviewDialog;
 class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;

@@ -4,6 +4,7 @@
 #include "print/PageFileSurface.h"
 
 #include "FullFilesystem.h"
+#include "PdfInspection.h"
 #include "PrivateCups.h"
 
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+using namespace PdfInspection;
 
 namespace {
 
@@ -68,67 +71,6 @@ int pdfPages(const QString& path) {
         return -1;
     const QByteArray pdf = file.readAll();
     return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "));
-}
-
-// Runs a program to its end and returns its standard output.
-QByteArray runTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << " "
-                                     << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
-}
-
-// The first page of a PDF in grey at `dpi`, without smoothing, so that a line thinner than a
-// pixel still darkens one.
-QImage firstPage(const QString& pdf, int dpi) {
-    const QString stem = pdf + QStringLiteral("-page");
-    runTool("pdftoppm", {"-r", QString::number(dpi), "-gray", "-aa", "no", "-aaVector", "no",
-                         "-png", "-singlefile", "-f", "1", "-l", "1", pdf, stem});
-    return QImage(stem + ".png").convertToFormat(QImage::Format_Grayscale8);
-}
-
-// The box of every dark pixel of a page.
-QRect inkBox(const QImage& page) {
-    QRect box;
-    for (int y = 0; y < page.height(); ++y) {
-        const uchar* line = page.constScanLine(y);
-        for (int x = 0; x < page.width(); ++x)
-            if (line[x] < 128)
-                box |= QRect(x, y, 1, 1);
-    }
-    return box;
-}
-
-bool darkNear(const QImage& page, QPointF at) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const QPoint p(qRound(at.x()) + dx, qRound(at.y()) + dy);
-            if (page.valid(p) && qGray(page.pixel(p)) < 128)
-                return true;
-        }
-    return false;
-}
-
-// The box, in points, of the first word `word` that pdftotext finds.
-QRectF wordBox(const QString& pdf, const QString& word) {
-    const QString html = QString::fromUtf8(runTool("pdftotext", {"-bbox", pdf, "-"}));
-    const QRegularExpression box(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
-                                                "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">%1</word>")
-                                     .arg(word));
-    const QRegularExpressionMatch match = box.match(html);
-    if (!match.hasMatch())
-        return {};
-    return QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
-                  QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
-}
-
-int pdfInfoPages(const QString& pdf) {
-    const QString info = QString::fromUtf8(runTool("pdfinfo", {pdf}));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 class BatchPrinterTest : public ::testing::Test {
@@ -531,7 +473,7 @@ TEST_F(BatchPrinterTest, TheCalibrationSheetsCrosshairsSitOnTheLabelCorners) {
             print(QStringList{form, "--paper", "letter", "--calibration", "-o", pdf} + c.offsets);
         ASSERT_EQ(result.status, 0) << result.errors.toStdString();
         EXPECT_EQ(pdfInfoPages(pdf), 1);
-        const QString text = QString::fromUtf8(runTool("pdftotext", {pdf, "-"}));
+        const QString text = pdfText(pdf);
         EXPECT_TRUE(text.contains(c.legend)) << text.toStdString();
         EXPECT_FALSE(text.contains("Not on the calibration sheet"));
         const QImage page = firstPage(pdf, 254);
@@ -597,15 +539,10 @@ TEST_F(BatchPrinterTest, PrintsOnACupsPrinterAndNamesAPrinterThatIsMissingOrRefu
     const QStringList pdfs = cups.printedPdfs();
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_EQ(pdfInfoPages(pdfs[0]), 2);
-    const QString text = QString::fromUtf8(runTool("pdftotext", {pdfs[0], "-"}));
+    const QString text = pdfText(pdfs[0]);
     EXPECT_TRUE(text.contains("Name 1\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("Name 45"));
-    firstPage(pdfs[0], 300).save(dir.filePath("arrived.png"));
-    QStringList scanned = QString::fromUtf8(runTool("zbarimg", {"--quiet", "--raw", "-Sdisable",
-                                                                "-Scode39.enable",
-                                                                dir.filePath("arrived.png")}))
-                              .trimmed()
-                              .split('\n');
+    const QStringList scanned = scannedCode39(pagePicture(pdfs[0], 300));
     EXPECT_EQ(scanned.size(), 30);
     EXPECT_TRUE(scanned.contains("CODE-1"));
     EXPECT_TRUE(scanned.contains("CODE-30"));
