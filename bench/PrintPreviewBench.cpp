@@ -21,9 +21,7 @@ struct PreviewedRun {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::Letter));
     }
-    PreviewRun::Settings settings() const {
-        return {file, QStringLiteral("..."), false, 1, {}};
-    }
+    PreviewRun::Settings settings() const { return {file, QStringLiteral("..."), false, 1, {}}; }
 
     QString file;
     Design design;

@@ -87,8 +87,7 @@ bool BatchPrinter::printDesign(const Design& design, PrinterSurface& surface) co
 }
 
 bool BatchPrinter::printCalibration(const Design& design, PrinterSurface& surface) const {
-    const QString legend =
-        PrinterOffset::describe(options_.offset, design.SheetFormat.InchesFlag);
+    const QString legend = PrinterOffset::describe(options_.offset, design.SheetFormat.InchesFlag);
     if (const std::optional<QString> refusal =
             CalibrationSheet::print(design.SheetFormat, legend, surface)) {
         ConsolePrompts::tell(*refusal);

@@ -74,8 +74,7 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
         // A sheet is only begun while the import file has a record left for it.
         if (sheets->importing && records_->atEnd())
             state_.ImportExhausted = 1;
-        if (state_.ImportExhausted == 1 ||
-            !printSheet(sheet, *sheets, renderer, surface)) {
+        if (state_.ImportExhausted == 1 || !printSheet(sheet, *sheets, renderer, surface)) {
             view_.setSheetCountText(QStringLiteral("1"));
             view_.setImportFileName({});
             outcome = Outcome::Ended;
@@ -101,8 +100,8 @@ std::optional<double> PrintRun::askSheetCount() {
 }
 
 std::optional<QString> PrintRun::oversizedSheet(const SheetFormat& format) {
-    const qint64 positions = qint64(std::max<qint16>(format.RowCount, 1)) *
-                             std::max<qint16>(format.ColumnCount, 1);
+    const qint64 positions =
+        qint64(std::max<qint16>(format.RowCount, 1)) * std::max<qint16>(format.ColumnCount, 1);
     if (positions <= mostLabelPositions)
         return std::nullopt;
     return QStringLiteral("A sheet of %1 rows and %2 columns holds %3 labels, more than any label "
@@ -142,9 +141,8 @@ bool PrintRun::designImports() const {
     design_.Rotextbox.forEach([&](qint16, const RotatedPart& rotated) {
         found = found || holdsImportMarker(rotated.Caption);
     });
-    design_.Graphicsbox.forEach([&](qint16, const ImagePart& image) {
-        found = found || holdsImportMarker(image.Picture);
-    });
+    design_.Graphicsbox.forEach(
+        [&](qint16, const ImagePart& image) { found = found || holdsImportMarker(image.Picture); });
     return found;
 }
 

@@ -26,7 +26,8 @@ PageGeometry pageGeometry(const QPrinter& printer) {
         return {layout.fullRect(QPageLayout::Inch).size() * twipsPerInch,
                 twipsPerInch / std::max(1, printer.resolution()), QPointF(0, 0)};
     const QPointF painterOrigin =
-        printer.fullPage() ? QPointF() : layout.paintRect(QPageLayout::Inch).topLeft() * twipsPerInch;
+        printer.fullPage() ? QPointF()
+                           : layout.paintRect(QPageLayout::Inch).topLeft() * twipsPerInch;
     const QPointF corner(PainterSurface::officeMargin, PainterSurface::officeMargin);
     return {PainterSurface::paperTwips(layout.pageSize()), PainterSurface::officePixel,
             corner - painterOrigin};

@@ -14,9 +14,9 @@ namespace PrinterChoice {
 
 // The page a printer prints on, as the print run sees it.
 struct PageGeometry {
-    QSizeF paper;        // twips
-    double pixelTwips;   // one printer pixel
-    QPointF printable;   // the printable area's corner, in twips from the painter's origin
+    QSizeF paper;      // twips
+    double pixelTwips; // one printer pixel
+    QPointF printable; // the printable area's corner, in twips from the painter's origin
 };
 
 // True when the pages go to a file: the printer is set to PDF, or the machine has no printer.

@@ -19,7 +19,7 @@ class AnsweredPrompts : public Prompts {
 public:
     Answer message(const QString&, const QString&, Icon, Buttons buttons) override {
         return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes
-                                                                           : Answer::Ok;
+                                                                            : Answer::Ok;
     }
     std::optional<QString> input(const QString&, const QString&, const QString&) override {
         return std::nullopt;
@@ -35,8 +35,7 @@ public:
 
 } // namespace
 
-PreviewRun::PreviewRun(const Design& design, const Settings& settings,
-                       const QString& messageTitle)
+PreviewRun::PreviewRun(const Design& design, const Settings& settings, const QString& messageTitle)
     : design_(design), settings_(settings), messageTitle_(messageTitle) {}
 
 void PreviewRun::setSheetCountText(const QString& text) {

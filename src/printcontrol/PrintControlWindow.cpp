@@ -89,9 +89,9 @@ void PrintControlWindow::buildControls() {
     startCaption->setBuddy(Startfield);
 
     auto* offsetCaption = new QLabel(QStringLiteral("Printer offsets"), this);
-    Offsetx = offsetBox(QStringLiteral("Offsetx"),
-                        QStringLiteral("Moves everything printed to the right (negative: left)"),
-                        this);
+    Offsetx =
+        offsetBox(QStringLiteral("Offsetx"),
+                  QStringLiteral("Moves everything printed to the right (negative: left)"), this);
     Offsety = offsetBox(QStringLiteral("Offsety"),
                         QStringLiteral("Moves everything printed down (negative: up)"), this);
     Calibrationbutton =
@@ -111,8 +111,7 @@ void PrintControlWindow::buildControls() {
     Statusbox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Printbutton = button(QStringLiteral("Printbutton"), QStringLiteral("&Print"), this);
-    Previewbutton =
-        button(QStringLiteral("Previewbutton"), QStringLiteral("Print Pre&view"), this);
+    Previewbutton = button(QStringLiteral("Previewbutton"), QStringLiteral("Print Pre&view"), this);
     Setupbutton = button(QStringLiteral("Setupbutton"), QStringLiteral("Printer Set&up"), this);
     Stopbutton = button(QStringLiteral("Stopbutton"), QStringLiteral("&STOP"), this);
     Closebutton = button(QStringLiteral("Closebutton"), QStringLiteral("&Close"), this);
@@ -137,8 +136,7 @@ void PrintControlWindow::buildControls() {
     connect(Browsebutton, &QPushButton::clicked, this, &PrintControlWindow::chooseImportFile);
     connect(Printbutton, &QPushButton::clicked, this, &PrintControlWindow::printSheets);
     connect(Previewbutton, &QPushButton::clicked, this, &PrintControlWindow::previewSheets);
-    connect(Calibrationbutton, &QPushButton::clicked, this,
-            &PrintControlWindow::printCalibration);
+    connect(Calibrationbutton, &QPushButton::clicked, this, &PrintControlWindow::printCalibration);
     connect(Offsetx, &QDoubleSpinBox::valueChanged, this, &PrintControlWindow::takeOffsets);
     connect(Offsety, &QDoubleSpinBox::valueChanged, this, &PrintControlWindow::takeOffsets);
     connect(Setupbutton, &QPushButton::clicked, this, &PrintControlWindow::setUpPrinter);
@@ -152,8 +150,8 @@ void PrintControlWindow::buildMenus() {
     connect(addCommand(file, "printmenu", QStringLiteral("&Print"),
                        QKeySequence(QStringLiteral("Ctrl+P"))),
             &QAction::triggered, this, &PrintControlWindow::printSheets);
-    connect(addCommand(file, "previewmenu", QStringLiteral("Print Pre&view")),
-            &QAction::triggered, this, &PrintControlWindow::previewSheets);
+    connect(addCommand(file, "previewmenu", QStringLiteral("Print Pre&view")), &QAction::triggered,
+            this, &PrintControlWindow::previewSheets);
     connect(addCommand(file, "mnuStop", QStringLiteral("&Stop Print"),
                        QKeySequence(QStringLiteral("Ctrl+S"))),
             &QAction::triggered, this, &PrintControlWindow::requestStop);
@@ -291,13 +289,14 @@ void PrintControlWindow::previewSheets() {
     const PreviewRun::Settings settings{Filepanel->text(), sheetField_->text(),
                                         markercheck->isChecked(), Startfield->value(), offset_};
     document_.applyPrintRunSettings(markercheck->isChecked());
-    preview_ = new PrintPreviewDialog(document_.design(), settings, printer_, state_.AppTitle, this);
+    preview_ =
+        new PrintPreviewDialog(document_.design(), settings, printer_, state_.AppTitle, this);
     if (!preview_->start(prompts_)) {
         delete preview_.data();
         return;
     }
-    connect(preview_, &PrintPreviewDialog::printRequested, this,
-            &PrintControlWindow::printSheets, Qt::QueuedConnection);
+    connect(preview_, &PrintPreviewDialog::printRequested, this, &PrintControlWindow::printSheets,
+            Qt::QueuedConnection);
     preview_->open();
 }
 

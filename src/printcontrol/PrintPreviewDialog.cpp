@@ -53,12 +53,10 @@ void PrintPreviewDialog::buildControls() {
             [this] { preview_->zoomIn(); });
     command("zoomout", QStringLiteral("Zoom Out"), QKeySequence::ZoomOut,
             [this] { preview_->zoomOut(); });
-    command("fitwidth", QStringLiteral("Fit Width"), QKeySequence(), [this] {
-        preview_->fitToWidth();
-    });
-    command("wholepage", QStringLiteral("Whole Page"), QKeySequence(), [this] {
-        preview_->fitInView();
-    });
+    command("fitwidth", QStringLiteral("Fit Width"), QKeySequence(),
+            [this] { preview_->fitToWidth(); });
+    command("wholepage", QStringLiteral("Whole Page"), QKeySequence(),
+            [this] { preview_->fitInView(); });
     tools->addSeparator();
     command("previewprint", QStringLiteral("&Print"), QKeySequence::Print, [this] {
         close();

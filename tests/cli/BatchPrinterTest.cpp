@@ -30,8 +30,7 @@ struct Result {
 };
 
 // Runs the batch printer with `input` on its standard input, a pipe.
-Result print(const QStringList& arguments, const QByteArray& input = {},
-             int timeLimitMs = 60000,
+Result print(const QStringList& arguments, const QByteArray& input = {}, int timeLimitMs = 60000,
              QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
     static const QTemporaryDir runtimeDir;
     QProcess process;
@@ -532,9 +531,8 @@ TEST_F(BatchPrinterTest, PrintsOnACupsPrinterAndNamesAPrinterThatIsMissingOrRefu
     EXPECT_EQ(listed.status, 0) << listed.errors.toStdString();
     EXPECT_EQ(listed.output.trimmed(), cups.queue());
 
-    const Result printed = print({form, "-i", records, "--paper", "letter", "--printer",
-                                  cups.queue()},
-                                 {}, 60000, withCups);
+    const Result printed = print(
+        {form, "-i", records, "--paper", "letter", "--printer", cups.queue()}, {}, 60000, withCups);
     ASSERT_EQ(printed.status, 0) << printed.errors.toStdString();
     const QStringList pdfs = cups.printedPdfs();
     ASSERT_EQ(pdfs.size(), 1);
@@ -547,18 +545,17 @@ TEST_F(BatchPrinterTest, PrintsOnACupsPrinterAndNamesAPrinterThatIsMissingOrRefu
     EXPECT_TRUE(scanned.contains("CODE-1"));
     EXPECT_TRUE(scanned.contains("CODE-30"));
 
-    const Result missing = print(
-        {form, "-i", records, "--paper", "letter", "--printer", "NoSuchPrinter"}, {}, 60000,
-        withCups);
+    const Result missing =
+        print({form, "-i", records, "--paper", "letter", "--printer", "NoSuchPrinter"}, {}, 60000,
+              withCups);
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.errors.startsWith("Cannot print on NoSuchPrinter: "))
         << missing.errors.toStdString();
     EXPECT_LT(missing.milliseconds, 10000);
 
     ASSERT_TRUE(cups.command("cupsreject", {cups.queue()}));
-    const Result refused = print({form, "-i", records, "--paper", "letter", "--printer",
-                                  cups.queue()},
-                                 {}, 60000, withCups);
+    const Result refused = print(
+        {form, "-i", records, "--paper", "letter", "--printer", cups.queue()}, {}, 60000, withCups);
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.errors.startsWith("Cannot print on " + cups.queue() + ": "))
         << refused.errors.toStdString();

@@ -487,8 +487,9 @@ TEST_F(PrintRunTest, StartAtLabelBeyondTheSheetIsRefused) {
     view.first = 31;
     addText("X");
     EXPECT_EQ(run(), PrintRun::Outcome::Refused);
-    EXPECT_EQ(prompts.messages(),
-              QStringList{"Start at label 31 is beyond the sheet: it holds 30 labels (10 rows of 3)."});
+    EXPECT_EQ(
+        prompts.messages(),
+        QStringList{"Start at label 31 is beyond the sheet: it holds 30 labels (10 rows of 3)."});
     EXPECT_EQ(surface.pagesBegun(), 0);
     view.first = 30;
     EXPECT_EQ(run(), PrintRun::Outcome::Printed);
@@ -515,8 +516,7 @@ TEST_F(PrintRunTest, APrinterOffsetMovesEverythingOnThePage) {
     ASSERT_EQ(moved.callsOf("line").size(), 10u);
     for (size_t i = 0; i < plain.size(); ++i) {
         SCOPED_TRACE(plain[i].op.toStdString());
-        EXPECT_EQ(moved.calls[i].rect, plain[i].rect.isNull()
-                                             ? plain[i].rect
-                                             : plain[i].rect.translated(56.7, -28.35));
+        EXPECT_EQ(moved.calls[i].rect,
+                  plain[i].rect.isNull() ? plain[i].rect : plain[i].rect.translated(56.7, -28.35));
     }
 }

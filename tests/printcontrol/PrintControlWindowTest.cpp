@@ -16,8 +16,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
-#include <QPrinter>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSpinBox>
@@ -64,12 +64,11 @@ protected:
     template <typename T> T* control(const QString& name) const { return find<T>(name); }
 
     void addText(const QString& caption, ObjectKind kind = ObjectKind::Text, float top = 0) {
-        document().setProperties(*document().create(kind), "Text",
-                                 [&](const ObjectParts& parts) {
-                                     parts.label->Caption = caption;
-                                     parts.label->Left = 0;
-                                     parts.label->Top = top;
-                                 });
+        document().setProperties(*document().create(kind), "Text", [&](const ObjectParts& parts) {
+            parts.label->Caption = caption;
+            parts.label->Left = 0;
+            parts.label->Top = top;
+        });
     }
 
     // Prints on a recording surface whose calls land in `printed`.
@@ -298,8 +297,9 @@ TEST_F(PrintControlWindowTest, StartAtLabelAndPrinterOffsetsReachThePrintedPage)
 
     type(control<QSpinBox>("Startfield"), "31");
     QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
-    EXPECT_EQ(prompts.messages(),
-              QStringList{"Start at label 31 is beyond the sheet: it holds 30 labels (10 rows of 3)."});
+    EXPECT_EQ(
+        prompts.messages(),
+        QStringList{"Start at label 31 is beyond the sheet: it holds 30 labels (10 rows of 3)."});
 }
 
 TEST_F(PrintControlWindowTest, TheCalibrationSheetPrintsCrosshairsAndItsOffsets) {

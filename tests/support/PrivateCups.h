@@ -17,17 +17,19 @@
 class PrivateCups {
 public:
     static QString cupsd() {
-        return QStandardPaths::findExecutable(QStringLiteral("cupsd"),
-                                              {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        return QStandardPaths::findExecutable(
+            QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
     }
     static bool installed() { return !cupsd().isEmpty(); }
 
-    PrivateCups() : queue_(QStringLiteral("PressfolioPDF%1").arg(QCoreApplication::applicationPid())) {
+    PrivateCups()
+        : queue_(QStringLiteral("PressfolioPDF%1").arg(QCoreApplication::applicationPid())) {
         // The scheduler's filters run as the lp user and must reach the spool.
         QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                QFile::ReadOther | QFile::ExeOther |
                                                QFile::ReadGroup | QFile::ExeGroup);
-        for (const char* folder : {"etc/ppd", "spool/tmp", "cache", "state", "log", "out", "pdf-spool"})
+        for (const char* folder :
+             {"etc/ppd", "spool/tmp", "cache", "state", "log", "out", "pdf-spool"})
             QDir(dir_.path()).mkpath(QString::fromLatin1(folder));
         write("etc/cups-files.conf",
               QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
@@ -48,9 +50,9 @@ public:
             return;
         }
         daemon_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        daemon_.start(cupsd(), {QStringLiteral("-f"), QStringLiteral("-c"),
-                                dir_.filePath("etc/cupsd.conf"), QStringLiteral("-s"),
-                                dir_.filePath("etc/cups-files.conf")});
+        daemon_.start(cupsd(),
+                      {QStringLiteral("-f"), QStringLiteral("-c"), dir_.filePath("etc/cupsd.conf"),
+                       QStringLiteral("-s"), dir_.filePath("etc/cups-files.conf")});
         QElapsedTimer timer;
         timer.start();
         while (!QFile::exists(socket()) && timer.elapsed() < 10000 &&
@@ -118,9 +120,9 @@ public:
             lpstat.setProcessEnvironment(environment());
             lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue_});
             lpstat.waitForFinished(30000);
-            const QStringList pdfs = QDir(dir_.filePath("out"))
-                                         .entryList({QStringLiteral("*.pdf")}, QDir::Files,
-                                                    QDir::Name);
+            const QStringList pdfs =
+                QDir(dir_.filePath("out"))
+                    .entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
             if (lpstat.readAllStandardOutput().trimmed().isEmpty() && !pdfs.isEmpty()) {
                 QStringList paths;
                 for (const QString& name : pdfs)
@@ -133,9 +135,7 @@ public:
     }
 
 private:
-    QString pdfSettings() const {
-        return QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(queue_);
-    }
+    QString pdfSettings() const { return QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(queue_); }
     void write(const char* name, const QString& text) { writeFile(dir_.filePath(name), text); }
     static bool writeFile(const QString& path, const QString& text) {
         QFile file(path);
