@@ -288,7 +288,6 @@ void PrintControlWindow::previewSheets() {
         printer_.setOutputFormat(QPrinter::PdfFormat);
     const PreviewRun::Settings settings{Filepanel->text(), sheetField_->text(),
                                         markercheck->isChecked(), Startfield->value(), offset_};
-    document_.applyPrintRunSettings(markercheck->isChecked());
     preview_ =
         new PrintPreviewDialog(document_.design(), settings, printer_, state_.AppTitle, this);
     if (!preview_->start(prompts_)) {

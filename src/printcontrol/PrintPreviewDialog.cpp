@@ -94,10 +94,11 @@ void PrintPreviewDialog::showPage(int page) {
         return;
     const int last = pageCount_.value_or(page_);
     page = std::clamp(page, 1, std::max(1, last));
-    if (page == page_ && preview_->pageCount() > 0)
-        return updatePageControls();
-    page_ = page;
-    preview_->updatePreview();
+    // The page on the screen is only drawn again when another is asked for.
+    if (page != page_ || preview_->pageCount() == 0) {
+        page_ = page;
+        preview_->updatePreview();
+    }
     updatePageControls();
 }
 
