@@ -561,3 +561,23 @@ TEST_F(BatchPrinterTest, PrintsOnACupsPrinterAndNamesAPrinterThatIsMissingOrRefu
         << refused.errors.toStdString();
     EXPECT_TRUE(refused.errors.contains("not accepting")) << refused.errors.toStdString();
 }
+
+TEST_F(BatchPrinterTest, TheHelpTheReadmeAndTheHelpFileNameThePrintingOptions) {
+    const Result help = print({"--help"});
+    EXPECT_EQ(help.status, 0);
+    const QString readme = QString::fromUtf8(contentsOf(README_FILE));
+    const QString helpFile = QString::fromUtf8(contentsOf(HELP_FILE));
+    for (const char* option :
+         {"--printer", "--list-printers", "--first", "--offset-x", "--offset-y", "--calibration"}) {
+        SCOPED_TRACE(option);
+        EXPECT_TRUE(help.output.contains(option));
+        EXPECT_TRUE(readme.contains(option));
+        EXPECT_TRUE(helpFile.contains(option));
+    }
+    for (const char* control :
+         {"Print Preview", "Start at label", "Printer offsets", "Calibration sheet"}) {
+        SCOPED_TRACE(control);
+        EXPECT_TRUE(readme.contains(control));
+        EXPECT_TRUE(helpFile.contains(control));
+    }
+}
