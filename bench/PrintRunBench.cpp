@@ -4,6 +4,7 @@
 // QPdfWriter, and the print run on a surface that draws nothing. Labels printed and peak memory
 // are reported; a run that prints fewer labels than the file has records is an error. Run one
 // benchmark per process (--benchmark_filter) to compare sheet counts.
+#include "AddressLabels.h"
 #include "NullSurface.h"
 
 #include "cli/ConsolePrompts.h"
@@ -35,6 +36,7 @@ public:
     QString sheetCountText() const override { return QStringLiteral("..."); }
     void setSheetCountText(const QString&) override {}
     bool cropMarksChecked() const override { return false; }
+    int firstLabel() const override { return 1; }
     void showStatus(const QString& text) override {
         if (!text.isEmpty())
             ++labelsPrinted;
@@ -47,42 +49,6 @@ public:
 private:
     QString importFile_;
 };
-
-const QTemporaryDir& folder() {
-    static const QTemporaryDir dir;
-    return dir;
-}
-
-// "Name n","n Main Street","City n, ST 12345","Cn"
-QString importFile(int records) {
-    const QString path = folder().filePath(QStringLiteral("addresses-%1.txt").arg(records));
-    if (QFile::exists(path))
-        return path;
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    for (int i = 1; i <= records; ++i)
-        file.write(
-            QStringLiteral("\"Name %1\",\"%1 Main Street\",\"City %1, ST 12345\",\"C%1\"\r\n")
-                .arg(i)
-                .toLatin1());
-    return path;
-}
-
-void smallLabels(Design& design) {
-    standardFormat("mnuSmallLabels")->applyTo(design.SheetFormat);
-}
-
-void addressLabel(Design& design) {
-    const auto add = [&](ObjectKind kind, const QString& caption, float left, float top) {
-        LabelPart& label = *design.Textbox.at(design.createObject(kind)->index);
-        label.Caption = caption;
-        label.Left = left;
-        label.Top = top;
-    };
-    add(ObjectKind::Text, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), 120, 60);
-    add(ObjectKind::Text, QStringLiteral("*Numbering* 1"), 2900, 60);
-    add(ObjectKind::Barcode, QStringLiteral("*Import*[4]"), 120, 780);
-}
 
 double peakMegabytes() {
     rusage usage{};

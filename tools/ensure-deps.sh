@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
     zbar-tools poppler-utils
+    cups-client libcups2-dev cups printer-driver-cups-pdf
     xvfb xauth xdotool
 )
 

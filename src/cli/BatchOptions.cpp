@@ -3,6 +3,7 @@
 
 #include "print/PngSurface.h"
 #include "print/PrintRun.h"
+#include "print/PrinterOffset.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -72,6 +73,9 @@ QString BatchOptions::usage() {
     return QStringLiteral(
         "Usage: pressfolio-print FORM.frm -o OUTPUT [-i IMPORT] [-n SHEETS|all] [--crop-marks]\n"
         "                        [--paper NAME|WxH(in|mm)] [--printer NAME] [--dpi N]\n"
+        "                        [--first N] [--offset-x LENGTH] [--offset-y LENGTH]\n"
+        "       pressfolio-print FORM.frm -o OUTPUT|--printer NAME --calibration [offsets]\n"
+        "       pressfolio-print --list-printers\n"
         "  -o OUTPUT       .pdf (one file), .svg or .png (one file per page: OUTPUT-1.png ...)\n"
         "  -i IMPORT       the import file that fills the design's placeholders; - reads it\n"
         "                  from standard input\n"
@@ -80,8 +84,16 @@ QString BatchOptions::usage() {
         "  --crop-marks    print crop marks around the labels\n"
         "  --paper         letter, legal, executive, a4 or a size such as 8.5x11in or 210x297mm;\n"
         "                  letter or a4 by the locale's measurement system\n"
-        "  --printer NAME  print on the named printer (and keep the PDF when -o names one)\n"
-        "  --dpi N         resolution of PNG pages, 300 unless told\n");
+        "  --printer NAME  print on the named CUPS printer (and keep the PDF when -o names one)\n"
+        "  --dpi N         resolution of PNG pages, 300 unless told\n"
+        "  --first N       start at label N of the first sheet, counted row by row, for a\n"
+        "                  half-used sheet: the labels before it stay empty and take no record\n"
+        "  --offset-x LENGTH, --offset-y LENGTH\n"
+        "                  move everything printed right (down) by LENGTH, such as 1.5mm,\n"
+        "                  -0.02in or 0.1cm (at most an inch), for a printer that feeds off\n"
+        "  --calibration   print a calibration sheet instead of the labels: a crosshair on\n"
+        "                  every label corner of the form's sheet format, ticked every mm\n"
+        "  --list-printers list the printers CUPS offers, one a line\n");
 }
 
 std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& arguments) {
@@ -96,7 +108,8 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
         const QString& argument = arguments[i];
         const bool takesValue = argument == u"-o" || argument == u"-i" || argument == u"-n" ||
                                 argument == u"--paper" || argument == u"--printer" ||
-                                argument == u"--dpi";
+                                argument == u"--dpi" || argument == u"--first" ||
+                                argument == u"--offset-x" || argument == u"--offset-y";
         std::optional<QString> value;
         if (takesValue && !(value = valueOf(i)))
             return QStringLiteral("%1 needs a value.").arg(argument);
@@ -120,6 +133,23 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
             if (!isWholeNumber(*value, 20, 1200))
                 return QStringLiteral("--dpi takes a resolution from 20 to 1200.");
             options.dotsPerInch = value->toInt();
+        } else if (argument == u"--first") {
+            if (!isWholeNumber(*value, 1, PrintRun::mostLabelPositions))
+                return QStringLiteral("--first takes a label position from 1 to %1, not \"%2\".")
+                    .arg(PrintRun::mostLabelPositions)
+                    .arg(*value);
+            options.firstLabel = value->toInt();
+        } else if (argument == u"--offset-x" || argument == u"--offset-y") {
+            const std::optional<double> twips = PrinterOffset::parseLength(*value);
+            if (!twips)
+                return QStringLiteral("%1 takes a length with its unit of at most an inch, such "
+                                      "as 1.5mm or -0.02in, not \"%2\".")
+                    .arg(argument, *value);
+            (argument == u"--offset-x" ? options.offset.rx() : options.offset.ry()) = *twips;
+        } else if (argument == u"--calibration") {
+            options.calibration = true;
+        } else if (argument == u"--list-printers") {
+            options.listPrinters = true;
         } else if (argument == u"--crop-marks") {
             options.cropMarks = true;
         } else if (argument.startsWith(u'-') && argument.size() > 1) {
@@ -130,8 +160,17 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
             return QStringLiteral("Only one form file can be printed at a time.");
         }
     }
+    if (options.listPrinters) {
+        if (arguments.size() > 1)
+            return QStringLiteral("--list-printers takes no other options.");
+        return options;
+    }
     if (options.formFile.isEmpty())
         return QStringLiteral("No form file given.");
+    if (options.calibration && (!options.importFile.isEmpty() || !options.sheetCount.isEmpty() ||
+                                options.firstLabel != 1 || options.cropMarks))
+        return QStringLiteral("--calibration prints one sheet of its own: leave out -i, -n, "
+                              "--first and --crop-marks.");
     if (options.outputFile.isEmpty() && options.printerName.isEmpty())
         return QStringLiteral("No output given: -o OUTPUT or --printer NAME.");
     if (!options.outputFile.isEmpty()) {

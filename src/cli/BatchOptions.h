@@ -1,8 +1,10 @@
 // The command line of the batch printer: the form file, where the pages go, the import file,
-// the number of sheets, crop marks, paper and resolution.
+// the number of sheets, crop marks, paper and resolution, the first label, printer offsets and
+// the calibration sheet; or the request to list the printers.
 #pragma once
 
 #include <QPageSize>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <variant>
@@ -20,6 +22,14 @@ struct BatchOptions {
     bool cropMarks = false;
     QPageSize paper;
     int dotsPerInch = 300;
+    // The first sheet's first label position (1 for the whole sheet).
+    int firstLabel = 1;
+    // Twips; moves everything on the page.
+    QPointF offset;
+    // Prints the calibration sheet of the form's sheet format instead of its labels.
+    bool calibration = false;
+    // Only lists the printers; nothing else is asked for.
+    bool listPrinters = false;
 
     static QString usage();
     // The options, or the reason the command line is not understood.

@@ -6,15 +6,25 @@
 #include "cli/InputGuard.h"
 #include "document/Design.h"
 #include "document/FormFileReader.h"
+#include "print/CalibrationSheet.h"
 #include "print/PdfSurface.h"
 #include "print/PngSurface.h"
 #include "print/PrintRun.h"
 #include "print/PrintRunState.h"
+#include "print/PrinterOffset.h"
 #include "print/SvgSurface.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+// Long enough for a slow scheduler, short enough that a run never hangs on one.
+constexpr int cupsCommandMs = 60000;
+
+} // namespace
 
 BatchPrinter::BatchPrinter(BatchOptions options) : options_(std::move(options)) {}
 
@@ -32,11 +42,14 @@ std::unique_ptr<PrinterSurface> BatchPrinter::surfaceFor(const QString& pdfPath)
 
 bool BatchPrinter::sendToPrinter(const QString& pdfPath) const {
     QProcess lp;
-    // "--" keeps a file name that starts with a dash from reading as an option.
+    // The job is named after the form; "--" keeps a file name that starts with a dash from
+    // reading as an option.
     lp.start(QStringLiteral("lp"),
-             {QStringLiteral("-d"), options_.printerName, QStringLiteral("--"), pdfPath});
-    if (!lp.waitForFinished(120000) || lp.exitStatus() != QProcess::NormalExit ||
+             {QStringLiteral("-d"), options_.printerName, QStringLiteral("-t"),
+              QFileInfo(options_.formFile).fileName(), QStringLiteral("--"), pdfPath});
+    if (!lp.waitForFinished(cupsCommandMs) || lp.exitStatus() != QProcess::NormalExit ||
         lp.exitCode() != 0) {
+        lp.kill();
         const QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
         ConsolePrompts::tell(
             QStringLiteral("Cannot print on %1: %2")
@@ -46,7 +59,46 @@ bool BatchPrinter::sendToPrinter(const QString& pdfPath) const {
     return true;
 }
 
+BatchPrinter::ExitStatus BatchPrinter::listPrinters() {
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-e")});
+    if (!lpstat.waitForFinished(cupsCommandMs) || lpstat.exitStatus() != QProcess::NormalExit ||
+        lpstat.exitCode() != 0) {
+        lpstat.kill();
+        const QString reason = QString::fromLocal8Bit(lpstat.readAllStandardError()).trimmed();
+        ConsolePrompts::tell(QStringLiteral("Cannot list the printers: %1")
+                                 .arg(reason.isEmpty() ? lpstat.errorString() : reason));
+        return NotPrinted;
+    }
+    const QByteArray names = lpstat.readAllStandardOutput();
+    if (names.trimmed().isEmpty())
+        ConsolePrompts::tell(QStringLiteral("CUPS offers no printers."));
+    std::fputs(names.constData(), stdout);
+    return Printed;
+}
+
+bool BatchPrinter::printDesign(const Design& design, PrinterSurface& surface) const {
+    ConsolePrompts prompts;
+    PrintRunState state;
+    ConsoleRunView view(state, options_.importFile, options_.sheetCount, options_.cropMarks,
+                        options_.firstLabel);
+    const PrintRun::Outcome outcome = PrintRun(design, state, view, prompts).run(surface);
+    return outcome != PrintRun::Outcome::Refused && outcome != PrintRun::Outcome::Failed;
+}
+
+bool BatchPrinter::printCalibration(const Design& design, PrinterSurface& surface) const {
+    const QString legend = PrinterOffset::describe(options_.offset, design.SheetFormat.InchesFlag);
+    if (const std::optional<QString> refusal =
+            CalibrationSheet::print(design.SheetFormat, legend, surface)) {
+        ConsolePrompts::tell(*refusal);
+        return false;
+    }
+    return true;
+}
+
 BatchPrinter::ExitStatus BatchPrinter::run() {
+    if (options_.listPrinters)
+        return listPrinters();
     if (const std::optional<QString> clash = InputGuard::overwrittenInput(options_)) {
         ConsolePrompts::tell(*clash);
         return UsageError;
@@ -66,14 +118,9 @@ BatchPrinter::ExitStatus BatchPrinter::run() {
                                 ? scratch.filePath(QStringLiteral("pressfolio.pdf"))
                                 : options_.outputFile;
     const std::unique_ptr<PrinterSurface> surface = surfaceFor(pdfPath);
-    ConsolePrompts prompts;
-    PrintRun::Outcome outcome;
-    {
-        PrintRunState state;
-        ConsoleRunView view(state, options_.importFile, options_.sheetCount, options_.cropMarks);
-        outcome = PrintRun(design, state, view, prompts).run(*surface);
-    }
-    if (outcome == PrintRun::Outcome::Refused || outcome == PrintRun::Outcome::Failed)
+    surface->setPageOffset(options_.offset);
+    if (!(options_.calibration ? printCalibration(design, *surface)
+                               : printDesign(design, *surface)))
         return NotPrinted;
     if (!surface->error().isEmpty()) {
         ConsolePrompts::tell(surface->error());

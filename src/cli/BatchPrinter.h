@@ -1,11 +1,14 @@
 // Runs the print run of a form file without a window, as the command line asks: into PDF, SVG
-// or PNG files or onto a printer, messages on standard error.
+// or PNG files or onto a CUPS printer, messages on standard error. A printer gets the PDF the
+// run wrote, through CUPS's lp, so the batch printer needs no printing library of its own and
+// reports CUPS's own reason when a printer refuses the job.
 #pragma once
 
 #include "cli/BatchOptions.h"
 
 #include <memory>
 
+class Design;
 class PrinterSurface;
 
 class BatchPrinter {
@@ -17,7 +20,12 @@ public:
 
 private:
     std::unique_ptr<PrinterSurface> surfaceFor(const QString& pdfPath) const;
+    // Prints the form's labels, or its calibration sheet; false when the run was refused or
+    // failed (and said why).
+    bool printDesign(const Design& design, PrinterSurface& surface) const;
+    bool printCalibration(const Design& design, PrinterSurface& surface) const;
     bool sendToPrinter(const QString& pdfPath) const;
+    static ExitStatus listPrinters();
 
     BatchOptions options_;
 };

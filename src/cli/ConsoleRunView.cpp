@@ -21,9 +21,9 @@ constexpr qint64 progressIntervalMs = 200;
 } // namespace
 
 ConsoleRunView::ConsoleRunView(PrintRunState& state, const QString& importFile,
-                               const QString& sheetCount, bool cropMarks)
+                               const QString& sheetCount, bool cropMarks, int firstLabel)
     : state_(state), importFile_(importFile), sheetCount_(sheetCount), cropMarks_(cropMarks),
-      terminal_(isatty(STDERR_FILENO) != 0) {
+      firstLabel_(firstLabel), terminal_(isatty(STDERR_FILENO) != 0) {
     std::signal(SIGINT, onInterrupt);
     sinceProgress_.start();
 }

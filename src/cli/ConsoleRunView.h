@@ -12,7 +12,7 @@ struct PrintRunState;
 class ConsoleRunView : public PrintRunView {
 public:
     ConsoleRunView(PrintRunState& state, const QString& importFile, const QString& sheetCount,
-                   bool cropMarks);
+                   bool cropMarks, int firstLabel);
     ~ConsoleRunView() override;
 
     QString importFileName() const override { return importFile_; }
@@ -20,6 +20,7 @@ public:
     QString sheetCountText() const override { return sheetCount_; }
     void setSheetCountText(const QString& text) override { sheetCount_ = text; }
     bool cropMarksChecked() const override { return cropMarks_; }
+    int firstLabel() const override { return firstLabel_; }
     void showStatus(const QString& text) override;
     void setBusy(bool) override {}
     void yield() override;
@@ -31,6 +32,7 @@ private:
     QString importFile_;
     QString sheetCount_;
     bool cropMarks_;
+    int firstLabel_;
     bool terminal_;
     bool progressShown_ = false;
     QElapsedTimer sinceProgress_;

@@ -41,13 +41,13 @@ double LabelRenderer::screenTwipsPerPixel() {
     return dpi > 0 ? twipsPerInch / dpi : 15;
 }
 
-QPointF LabelRenderer::labelOrigin(int r) const {
-    const SheetFormat& format = state_.SheetFormat;
+QPointF LabelRenderer::labelOrigin(const PrintRunState& state, int r) {
+    const SheetFormat& format = state.SheetFormat;
     const int columns = std::max<int>(1, format.ColumnCount);
     const int column = (r + columns) % columns == 0 ? columns : (r + columns) % columns;
     const int row = (r - 1) / columns;
-    return {format.LeftMargin + (column - 1) * double(state_.ColumnPitch),
-            format.TopMargin + row * double(state_.RowPitch)};
+    return {format.LeftMargin + (column - 1) * double(state.ColumnPitch),
+            format.TopMargin + row * double(state.RowPitch)};
 }
 
 void LabelRenderer::moveOrigin(const QPointF& point) {

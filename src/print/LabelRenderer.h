@@ -23,7 +23,9 @@ public:
     LabelRenderer(const PrintRunState& state, PrinterSurface& surface, double screenTwipsPerPixel);
 
     // The page point of the top left corner of label position r (1 to rows x columns).
-    QPointF labelOrigin(int r) const;
+    QPointF labelOrigin(int r) const { return labelOrigin(state_, r); }
+    // The same for the sheet format and pitches of a run's state.
+    static QPointF labelOrigin(const PrintRunState& state, int r);
     const PrinterSurface& surface() const { return surface_; }
     // The width in twips of the pen that a border of `borderWidth` screen pixels prints with.
     double penTwips(qint16 borderWidth) const;

@@ -43,6 +43,10 @@ PrintRun::PrintRun(const Design& design, PrintRunState& state, PrintRunView& vie
 
 PrintRun::~PrintRun() = default;
 
+float PrintRun::printableMargin(float margin) {
+    return std::max(0.0f, margin - printableInset);
+}
+
 PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
     const BusyPointer busy(view_);
     state_.SheetFormat = design_.SheetFormat.forPrintRun(view_.cropMarksChecked());
@@ -61,8 +65,8 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
         importFile_.close();
         return Outcome::Refused;
     }
-    format.TopMargin = std::max(0.0f, topMargin - printableInset);
-    format.LeftMargin = std::max(0.0f, leftMargin - printableInset);
+    format.TopMargin = printableMargin(topMargin);
+    format.LeftMargin = printableMargin(leftMargin);
 
     LabelRenderer renderer(state_, surface, LabelRenderer::screenTwipsPerPixel());
     Outcome outcome = Outcome::Printed;
@@ -70,8 +74,7 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
         // A sheet is only begun while the import file has a record left for it.
         if (sheets->importing && records_->atEnd())
             state_.ImportExhausted = 1;
-        if (state_.ImportExhausted == 1 ||
-            !printSheet(sheet, sheets->importing, renderer, surface)) {
+        if (state_.ImportExhausted == 1 || !printSheet(sheet, *sheets, renderer, surface)) {
             view_.setSheetCountText(QStringLiteral("1"));
             view_.setImportFileName({});
             outcome = Outcome::Ended;
@@ -96,17 +99,37 @@ std::optional<double> PrintRun::askSheetCount() {
     return count;
 }
 
+std::optional<QString> PrintRun::oversizedSheet(const SheetFormat& format) {
+    const qint64 positions =
+        qint64(std::max<qint16>(format.RowCount, 1)) * std::max<qint16>(format.ColumnCount, 1);
+    if (positions <= mostLabelPositions)
+        return std::nullopt;
+    return QStringLiteral("A sheet of %1 rows and %2 columns holds %3 labels, more than any label "
+                          "stock (at most %4).")
+        .arg(format.RowCount)
+        .arg(format.ColumnCount)
+        .arg(positions)
+        .arg(mostLabelPositions);
+}
+
 bool PrintRun::sheetFitsStock() {
+    const std::optional<QString> refusal = oversizedSheet(state_.SheetFormat);
+    if (refusal)
+        prompts_.message(*refusal, messageTitle_, Prompts::Icon::Exclamation);
+    return !refusal;
+}
+
+bool PrintRun::firstLabelOnSheet() {
     const SheetFormat& format = state_.SheetFormat;
     const int positions = format.RowCount * format.ColumnCount;
-    if (positions <= mostLabelPositions)
+    if (view_.firstLabel() <= positions)
         return true;
-    prompts_.message(QStringLiteral("A sheet of %1 rows and %2 columns holds %3 labels, more than "
-                                    "any label stock (at most %4).")
-                         .arg(format.RowCount)
-                         .arg(format.ColumnCount)
+    prompts_.message(QStringLiteral("Start at label %1 is beyond the sheet: it holds %2 labels "
+                                    "(%3 rows of %4).")
+                         .arg(view_.firstLabel())
                          .arg(positions)
-                         .arg(mostLabelPositions),
+                         .arg(format.RowCount)
+                         .arg(format.ColumnCount),
                      messageTitle_, Prompts::Icon::Exclamation);
     return false;
 }
@@ -118,14 +141,13 @@ bool PrintRun::designImports() const {
     design_.Rotextbox.forEach([&](qint16, const RotatedPart& rotated) {
         found = found || holdsImportMarker(rotated.Caption);
     });
-    design_.Graphicsbox.forEach([&](qint16, const ImagePart& image) {
-        found = found || holdsImportMarker(image.Picture);
-    });
+    design_.Graphicsbox.forEach(
+        [&](qint16, const ImagePart& image) { found = found || holdsImportMarker(image.Picture); });
     return found;
 }
 
 std::optional<PrintRun::Sheets> PrintRun::checkInputs(PrinterSurface& surface) {
-    if (!sheetFitsStock())
+    if (!sheetFitsStock() || !firstLabelOnSheet())
         return std::nullopt;
     const QString countText = view_.sheetCountText();
     std::optional<double> count = NumberRules::leadingNumber(countText);
@@ -161,7 +183,7 @@ std::optional<PrintRun::Sheets> PrintRun::checkInputs(PrinterSurface& surface) {
     if (!fitsOrAccepted(surface))
         return std::nullopt;
     // A count below one prints no sheet.
-    return Sheets{int(std::max(0.0, *count)), importing,
+    return Sheets{int(std::max(0.0, *count)), std::max(1, view_.firstLabel()), importing,
                   importing && countText == asManyAsTheFileFills};
 }
 
@@ -183,7 +205,7 @@ bool PrintRun::fitsOrAccepted(PrinterSurface& surface) {
     return width <= surface.paperWidth() || accepted(QStringLiteral("horizontal"));
 }
 
-bool PrintRun::printSheet(qint64 sheet, bool importing, LabelRenderer& renderer,
+bool PrintRun::printSheet(qint64 sheet, const Sheets& sheets, LabelRenderer& renderer,
                           PrinterSurface& surface) {
     // A bold line of blanks opens the page, so every sheet yields one.
     surface.FontBold = true;
@@ -191,8 +213,10 @@ bool PrintRun::printSheet(qint64 sheet, bool importing, LabelRenderer& renderer,
     surface.FontBold = false;
     const int positions = state_.SheetFormat.RowCount * state_.SheetFormat.ColumnCount;
     const LabelReach reach(design_, state_, renderer);
-    for (int r = 1; r <= positions; ++r) {
-        if (!labelBegun(sheet, r, importing))
+    // The used positions of a half-used first sheet get nothing, not even a record.
+    const int first = sheet == 1 ? sheets.firstLabel : 1;
+    for (int r = first; r <= positions; ++r) {
+        if (!labelBegun(sheet, r, sheets.importing))
             break;
         // A position off the paper still takes its record, but costs no drawing.
         if (!reach.reachesPaper(r))
@@ -201,7 +225,7 @@ bool PrintRun::printSheet(qint64 sheet, bool importing, LabelRenderer& renderer,
             drawCropMarks(renderer.labelOrigin(r), surface);
         drawLabel(r, renderer);
     }
-    imagePass(positions, reach, renderer);
+    imagePass(first, positions, reach, renderer);
     surface.newPage();
     return state_.StopRequested == 0 && state_.ImportExhausted == 0;
 }
@@ -260,7 +284,8 @@ void PrintRun::drawLabel(int r, LabelRenderer& renderer) {
         [&](qint16, const RotatedPart& rotated) { renderer.PrintRotatedTextObject(rotated, r); });
 }
 
-void PrintRun::imagePass(int positions, const LabelReach& reach, LabelRenderer& renderer) {
+void PrintRun::imagePass(int first, int positions, const LabelReach& reach,
+                         LabelRenderer& renderer) {
     // Placeholders take their file from the record read last, once for the whole sheet.
     std::vector<std::pair<const ImagePart*, ImageControl>> images;
     design_.Graphicsbox.forEach([&](qint16, const ImagePart& part) {
@@ -276,7 +301,7 @@ void PrintRun::imagePass(int positions, const LabelReach& reach, LabelRenderer& 
             merged.setPicture(state_.ImportFields[field]);
         images.emplace_back(&part, merged);
     });
-    for (int r = 1; r <= positions; ++r) {
+    for (int r = first; r <= positions; ++r) {
         if (!reach.reachesPaper(r))
             continue;
         for (const auto& [part, image] : images)

@@ -31,6 +31,12 @@ public:
     // The most sheets one run prints when a number of sheets is given.
     static constexpr int sheetCountLimit = 1000000;
 
+    // A margin of the sheet format measured from the printable area's corner instead of the
+    // paper's, as the sheets print.
+    static float printableMargin(float margin);
+    // Why a sheet of the format holds more labels than any stock; no value when it does not.
+    static std::optional<QString> oversizedSheet(const SheetFormat& format);
+
     // Prints a copy of the design as it is now, keeping its state in `state`; messages carry
     // `messageTitle`.
     PrintRun(const Design& design, PrintRunState& state, PrintRunView& view, Prompts& prompts,
@@ -43,6 +49,8 @@ public:
 private:
     struct Sheets {
         int count = 0;
+        // The first sheet's first position to print.
+        int firstLabel = 1;
         bool importing = false;
         // "...": as many sheets as the import file fills, however many that is.
         bool untilImportEnds = false;
@@ -51,14 +59,16 @@ private:
     std::optional<Sheets> checkInputs(PrinterSurface& surface);
     std::optional<double> askSheetCount();
     bool sheetFitsStock();
+    bool firstLabelOnSheet();
     bool designImports() const;
     bool fitsOrAccepted(PrinterSurface& surface);
-    bool printSheet(qint64 sheet, bool importing, LabelRenderer& renderer, PrinterSurface& surface);
+    bool printSheet(qint64 sheet, const Sheets& sheets, LabelRenderer& renderer,
+                    PrinterSurface& surface);
     bool labelBegun(qint64 sheet, int r, bool importing);
     bool importFailed();
     void drawLabel(int r, LabelRenderer& renderer);
     void drawCropMarks(const QPointF& origin, PrinterSurface& surface);
-    void imagePass(int positions, const LabelReach& reach, LabelRenderer& renderer);
+    void imagePass(int first, int positions, const LabelReach& reach, LabelRenderer& renderer);
     void finish(PrinterSurface& surface);
 
     const Design design_;

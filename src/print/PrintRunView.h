@@ -16,6 +16,9 @@ public:
     virtual QString sheetCountText() const = 0;
     virtual void setSheetCountText(const QString& text) = 0;
     virtual bool cropMarksChecked() const = 0;
+    // The label position (counted row by row) the first sheet starts at, for a sheet whose
+    // first labels are used up; 1 prints the whole sheet.
+    virtual int firstLabel() const = 0;
     // Lines separated by CR LF.
     virtual void showStatus(const QString& text) = 0;
     virtual void setBusy(bool busy) = 0;

@@ -3,6 +3,8 @@
 // file, so the QPrinter never becomes active and keeps its settings for the next set-up.
 #pragma once
 
+#include <QPointF>
+#include <QSizeF>
 #include <memory>
 
 class PrinterSurface;
@@ -10,8 +12,18 @@ class QPrinter;
 
 namespace PrinterChoice {
 
+// The page a printer prints on, as the print run sees it.
+struct PageGeometry {
+    QSizeF paper;      // twips
+    double pixelTwips; // one printer pixel
+    QPointF printable; // the printable area's corner, in twips from the painter's origin
+};
+
 // True when the pages go to a file: the printer is set to PDF, or the machine has no printer.
 bool printsToFile(const QPrinter& printer);
+// The page of the printer; a printer that prints to a file has the PDF back end's page, so a
+// preview on it shows what the file will hold.
+PageGeometry pageGeometry(const QPrinter& printer);
 // The surface for the printer; none when it prints to a file that has not been chosen.
 std::unique_ptr<PrinterSurface> surfaceFor(QPrinter& printer);
 

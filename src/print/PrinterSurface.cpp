@@ -20,7 +20,7 @@ void PrinterSurface::setError(const QString& text) {
 }
 
 QPointF PrinterSurface::toPage(const QPointF& point) const {
-    return {point.x() - ScaleLeft, point.y() - ScaleTop};
+    return {point.x() - ScaleLeft + pageOffset_.x(), point.y() - ScaleTop + pageOffset_.y()};
 }
 
 const QFont& PrinterSurface::font() {
@@ -124,7 +124,7 @@ double PrinterSurface::lineHeight() {
 
 void PrinterSurface::paint(const QRectF& pageRect, const QString& what, const Painting& painting) {
     ensurePage();
-    drawPainting(pageRect, what, painting);
+    drawPainting(pageRect.translated(pageOffset_), what, painting);
 }
 
 void PrinterSurface::newPage() {

@@ -75,6 +75,11 @@ public:
     // Ends the document; a page begun by newPage() with nothing on it is not sent.
     void endDoc();
 
+    // Moves everything drawn from now on by `twips` on the page, for a printer that feeds the
+    // paper off-centre.
+    void setPageOffset(const QPointF& twips) { pageOffset_ = twips; }
+    const QPointF& pageOffset() const { return pageOffset_; }
+
     int pagesBegun() const { return pages_; }
     // What went wrong with the output, in the user's words; empty while all is well.
     const QString& error() const { return error_; }
@@ -127,6 +132,7 @@ private:
     bool pageOpen_ = false;
     bool ended_ = false;
     QString error_;
+    QPointF pageOffset_;
     FontKey fontKey_;
     QFont font_;
     int fontVersion_ = 0;

@@ -2,33 +2,44 @@
 #include "print/QtPrinterSurface.h"
 
 #include <QPrinter>
-
-namespace {
-
-constexpr double twipsPerInch = 1440.0;
-
-QSizeF paperOf(const QPrinter& printer) {
-    return printer.pageLayout().fullRect(QPageLayout::Inch).size() * twipsPerInch;
-}
-
-} // namespace
+#include <cups/cups.h>
 
 QtPrinterSurface::QtPrinterSurface(QPrinter& printer)
-    : PainterSurface(paperOf(printer).width(), paperOf(printer).height(),
-                     twipsPerInch / std::max(1, printer.resolution())),
-      printer_(printer) {}
+    : QtPrinterSurface(printer, PrinterChoice::pageGeometry(printer)) {}
+
+QtPrinterSurface::QtPrinterSurface(QPrinter& printer, const PrinterChoice::PageGeometry& page)
+    : PainterSurface(page.paper.width(), page.paper.height(), page.pixelTwips), printer_(printer),
+      printable_(page.printable) {}
 
 QtPrinterSurface::~QtPrinterSurface() {
     endDoc();
 }
 
-void QtPrinterSurface::beginPage(int number) {
+QString QtPrinterSurface::nameOf(const QPrinter& printer) {
+    return printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
+}
+
+bool QtPrinterSurface::beginPainting(int number) {
     if (!beginPagedPage(printer_, number)) {
-        const QString name =
-            printer_.printerName().isEmpty() ? printer_.outputFileName() : printer_.printerName();
-        setError(QStringLiteral("The printer \"%1\" cannot print.").arg(name));
-        return;
+        setError(QStringLiteral("The printer \"%1\" cannot print.").arg(nameOf(printer_)));
+        return false;
     }
-    // The painter on a printer already starts at the printable area's corner.
-    setPageTransform(printer_.resolution(), {0, 0});
+    setPageTransform(printer_.resolution(), printable_);
+    return true;
+}
+
+void QtPrinterSurface::beginPage(int number) {
+    beginPainting(number);
+}
+
+void QtPrinterSurface::endDocument() {
+    const bool sent = painter().isActive();
+    // Ending the painter hands the job to CUPS; Qt keeps CUPS's answer to itself, but CUPS keeps
+    // the last answer of this thread.
+    PainterSurface::endDocument();
+    if (!sent || printer_.outputFormat() != QPrinter::NativeFormat)
+        return;
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        setError(QStringLiteral("The printer \"%1\" did not take the job: %2")
+                     .arg(nameOf(printer_), QString::fromLocal8Bit(cupsLastErrorString())));
 }

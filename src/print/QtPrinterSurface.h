@@ -1,8 +1,10 @@
 // Prints on a printer through QPrinter: the painter's origin is the printer's printable corner
-// and one printer pixel is one dot of the printer's resolution.
+// and one printer pixel is one dot of the printer's resolution. A CUPS printer that refuses the
+// job, or is gone by the time it is sent, is reported as the surface's error.
 #pragma once
 
 #include "print/PainterSurface.h"
+#include "print/PrinterChoice.h"
 
 class QPrinter;
 
@@ -12,10 +14,19 @@ public:
     explicit QtPrinterSurface(QPrinter& printer);
     ~QtPrinterSurface() override;
 
+    // The printer's name, or its file when it prints to one.
+    static QString nameOf(const QPrinter& printer);
+
 protected:
+    QtPrinterSurface(QPrinter& printer, const PrinterChoice::PageGeometry& page);
+
     void beginPage(int number) override;
     void endPage(int) override {}
+    void endDocument() override;
+    // Begins the painter on the printer's current page, in page twips.
+    bool beginPainting(int number);
 
 private:
     QPrinter& printer_;
+    QPointF printable_;
 };

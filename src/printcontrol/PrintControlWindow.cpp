@@ -4,19 +4,27 @@
 #include "base/AppState.h"
 #include "base/Prompts.h"
 #include "document/DesignDocument.h"
+#include "print/CalibrationSheet.h"
 #include "print/PrintRun.h"
 #include "print/PrinterChoice.h"
+#include "print/PrinterOffset.h"
 #include "print/PrinterSurface.h"
+#include "print/QtPrinterSurface.h"
+#include "printcontrol/PrintPreviewDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace {
@@ -27,6 +35,14 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     return b;
+}
+
+QDoubleSpinBox* offsetBox(const QString& name, const QString& tip, QWidget* parent) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(name);
+    box->setToolTip(tip);
+    box->setKeyboardTracking(false);
+    return box;
 }
 
 } // namespace
@@ -64,6 +80,30 @@ void PrintControlWindow::buildControls() {
     markercheck->setObjectName(QStringLiteral("markercheck"));
     markercheck->setChecked(state_.CropMarksChoice == 1);
 
+    auto* startCaption = new QLabel(QStringLiteral("Start at label"), this);
+    Startfield = new QSpinBox(this);
+    Startfield->setObjectName(QStringLiteral("Startfield"));
+    Startfield->setRange(1, PrintRun::mostLabelPositions);
+    Startfield->setToolTip(QStringLiteral(
+        "For a half-used sheet: the first sheet starts at this label, counted row by row"));
+    startCaption->setBuddy(Startfield);
+
+    auto* offsetCaption = new QLabel(QStringLiteral("Printer offsets"), this);
+    Offsetx =
+        offsetBox(QStringLiteral("Offsetx"),
+                  QStringLiteral("Moves everything printed to the right (negative: left)"), this);
+    Offsety = offsetBox(QStringLiteral("Offsety"),
+                        QStringLiteral("Moves everything printed down (negative: up)"), this);
+    Calibrationbutton =
+        button(QStringLiteral("Calibrationbutton"), QStringLiteral("Calibration sheet"), this);
+    Calibrationbutton->setToolTip(
+        QStringLiteral("Prints crosshairs on the label corners, ticked every millimetre, to "
+                       "read the offsets off"));
+    auto* offsets = new QHBoxLayout;
+    offsets->addWidget(Offsetx);
+    offsets->addWidget(Offsety);
+    offsets->addWidget(Calibrationbutton);
+
     Statusbox = new QLabel(this);
     Statusbox->setObjectName(QStringLiteral("Statusbox"));
     Statusbox->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); background: transparent;"));
@@ -71,6 +111,7 @@ void PrintControlWindow::buildControls() {
     Statusbox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Printbutton = button(QStringLiteral("Printbutton"), QStringLiteral("&Print"), this);
+    Previewbutton = button(QStringLiteral("Previewbutton"), QStringLiteral("Print Pre&view"), this);
     Setupbutton = button(QStringLiteral("Setupbutton"), QStringLiteral("Printer Set&up"), this);
     Stopbutton = button(QStringLiteral("Stopbutton"), QStringLiteral("&STOP"), this);
     Closebutton = button(QStringLiteral("Closebutton"), QStringLiteral("&Close"), this);
@@ -81,14 +122,23 @@ void PrintControlWindow::buildControls() {
     grid->addWidget(countCaption, 2, 0);
     grid->addWidget(sheetField_, 2, 1);
     grid->addWidget(markercheck, 2, 2);
-    grid->addWidget(Statusbox, 3, 0, 1, 3);
-    grid->addWidget(Printbutton, 4, 0);
-    grid->addWidget(Setupbutton, 4, 1);
-    grid->addWidget(Stopbutton, 4, 2);
-    grid->addWidget(Closebutton, 4, 3);
+    grid->addWidget(startCaption, 3, 0);
+    grid->addWidget(Startfield, 3, 1);
+    grid->addWidget(offsetCaption, 4, 0);
+    grid->addLayout(offsets, 4, 1, 1, 3);
+    grid->addWidget(Statusbox, 5, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {Printbutton, Previewbutton, Setupbutton, Stopbutton, Closebutton})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, 6, 0, 1, 4);
+    showOffsets();
 
     connect(Browsebutton, &QPushButton::clicked, this, &PrintControlWindow::chooseImportFile);
     connect(Printbutton, &QPushButton::clicked, this, &PrintControlWindow::printSheets);
+    connect(Previewbutton, &QPushButton::clicked, this, &PrintControlWindow::previewSheets);
+    connect(Calibrationbutton, &QPushButton::clicked, this, &PrintControlWindow::printCalibration);
+    connect(Offsetx, &QDoubleSpinBox::valueChanged, this, &PrintControlWindow::takeOffsets);
+    connect(Offsety, &QDoubleSpinBox::valueChanged, this, &PrintControlWindow::takeOffsets);
     connect(Setupbutton, &QPushButton::clicked, this, &PrintControlWindow::setUpPrinter);
     connect(Stopbutton, &QPushButton::clicked, this, &PrintControlWindow::requestStop);
     connect(Closebutton, &QPushButton::clicked, this, &PrintControlWindow::closeWindow);
@@ -100,6 +150,8 @@ void PrintControlWindow::buildMenus() {
     connect(addCommand(file, "printmenu", QStringLiteral("&Print"),
                        QKeySequence(QStringLiteral("Ctrl+P"))),
             &QAction::triggered, this, &PrintControlWindow::printSheets);
+    connect(addCommand(file, "previewmenu", QStringLiteral("Print Pre&view")), &QAction::triggered,
+            this, &PrintControlWindow::previewSheets);
     connect(addCommand(file, "mnuStop", QStringLiteral("&Stop Print"),
                        QKeySequence(QStringLiteral("Ctrl+S"))),
             &QAction::triggered, this, &PrintControlWindow::requestStop);
@@ -120,6 +172,7 @@ void PrintControlWindow::activate() {
     if (running_)
         return;
     const SheetFormat& format = document_.sheetFormat();
+    showOffsets();
     Statusbox->setText(QStringLiteral("Paper stock:\r\nColumns: %1\r\nRows:      %2\r\n")
                            .arg(format.ColumnCount)
                            .arg(format.RowCount));
@@ -165,16 +218,101 @@ void PrintControlWindow::requestStop() {
     runState_.StopRequested = 1;
 }
 
+bool PrintControlWindow::printerAvailable() {
+    // A printer chosen in the set-up that has gone since is named, not replaced by a file.
+    if (printer_.outputFormat() != QPrinter::NativeFormat || printer_.printerName().isEmpty() ||
+        !QPrinterInfo::printerInfo(printer_.printerName()).isNull())
+        return true;
+    prompts_.message(QStringLiteral("The printer \"%1\" is not available. Choose a printer in "
+                                    "Printer Setup.")
+                         .arg(QtPrinterSurface::nameOf(printer_)),
+                     state_.AppTitle, Prompts::Icon::Exclamation);
+    return false;
+}
+
 std::unique_ptr<PrinterSurface> PrintControlWindow::printerSurface() {
-    if (surfaceFactory_)
-        return surfaceFactory_();
-    // Without a printer Qt's stand-in prints to a PDF file, which the set-up asks for once.
-    if (PrinterChoice::printsToFile(printer_) && printer_.outputFileName().isEmpty()) {
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        if (!prompts_.printSetup(printer_))
+    std::unique_ptr<PrinterSurface> surface;
+    if (surfaceFactory_) {
+        surface = surfaceFactory_();
+    } else {
+        if (!printerAvailable())
             return nullptr;
+        // Without a printer Qt's stand-in prints to a PDF file, which the set-up asks for once.
+        if (PrinterChoice::printsToFile(printer_) && printer_.outputFileName().isEmpty()) {
+            printer_.setOutputFormat(QPrinter::PdfFormat);
+            if (!prompts_.printSetup(printer_))
+                return nullptr;
+        }
+        surface = PrinterChoice::surfaceFor(printer_);
     }
-    return PrinterChoice::surfaceFor(printer_);
+    if (surface)
+        surface->setPageOffset(offset_);
+    return surface;
+}
+
+double PrintControlWindow::offsetUnitTwips() const {
+    return document_.sheetFormat().InchesFlag ? PrinterOffset::twipsPerInch
+                                              : PrinterOffset::twipsPerMillimetre;
+}
+
+void PrintControlWindow::showOffsets() {
+    const bool inches = document_.sheetFormat().InchesFlag;
+    const double unit = offsetUnitTwips();
+    for (QDoubleSpinBox* box : {Offsetx, Offsety}) {
+        const QSignalBlocker quiet(box);
+        box->setDecimals(inches ? 3 : 2);
+        box->setSingleStep(inches ? 0.005 : 0.1);
+        box->setRange(-PrinterOffset::mostTwips / unit, PrinterOffset::mostTwips / unit);
+        box->setSuffix(inches ? QStringLiteral(" in") : QStringLiteral(" mm"));
+    }
+    const QSignalBlocker quietX(Offsetx);
+    const QSignalBlocker quietY(Offsety);
+    Offsetx->setValue(offset_.x() / unit);
+    Offsety->setValue(offset_.y() / unit);
+}
+
+void PrintControlWindow::takeOffsets() {
+    const double unit = offsetUnitTwips();
+    offset_ = QPointF(Offsetx->value() * unit, Offsety->value() * unit);
+}
+
+void PrintControlWindow::previewSheets() {
+    if (running_ || (preview_ && preview_->isVisible()))
+        return;
+    if (!preview_.isNull())
+        delete preview_.data();
+    if (!surfaceFactory_ && !printerAvailable())
+        return;
+    // The preview lays the pages out as the chosen printer prints them.
+    if (!surfaceFactory_ && PrinterChoice::printsToFile(printer_))
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+    const PreviewRun::Settings settings{Filepanel->text(), sheetField_->text(),
+                                        markercheck->isChecked(), Startfield->value(), offset_};
+    preview_ =
+        new PrintPreviewDialog(document_.design(), settings, printer_, state_.AppTitle, this);
+    if (!preview_->start(prompts_)) {
+        delete preview_.data();
+        return;
+    }
+    connect(preview_, &PrintPreviewDialog::printRequested, this, &PrintControlWindow::printSheets,
+            Qt::QueuedConnection);
+    preview_->open();
+}
+
+void PrintControlWindow::printCalibration() {
+    if (running_)
+        return;
+    const std::unique_ptr<PrinterSurface> surface = printerSurface();
+    if (!surface)
+        return;
+    setBusy(true);
+    const SheetFormat& format = document_.sheetFormat();
+    const std::optional<QString> refusal = CalibrationSheet::print(
+        format, PrinterOffset::describe(offset_, format.InchesFlag), *surface);
+    setBusy(false);
+    const QString problem = refusal.value_or(surface->error());
+    if (!problem.isEmpty())
+        prompts_.message(problem, state_.AppTitle, Prompts::Icon::Exclamation);
 }
 
 void PrintControlWindow::printSheets() {
@@ -214,6 +352,12 @@ void PrintControlWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // So does a preview that is still counting its pages.
+    if (preview_ && preview_->counting()) {
+        preview_->close();
+        event->ignore();
+        return;
+    }
     ChildWindow::closeEvent(event);
 }
 
@@ -235,6 +379,10 @@ void PrintControlWindow::setSheetCountText(const QString& text) {
 
 bool PrintControlWindow::cropMarksChecked() const {
     return markercheck->isChecked();
+}
+
+int PrintControlWindow::firstLabel() const {
+    return Startfield->value();
 }
 
 void PrintControlWindow::showStatus(const QString& text) {

@@ -1,11 +1,15 @@
-// The Print Control window ("Printing"): the import file, the number of sheets and the crop
-// marks of a print run, the printer set-up, Print and STOP, and the run's progress.
+// The Print Control window ("Printing"): the import file, the number of sheets, the crop marks
+// and the first label of a print run, the printer offsets, the printer set-up, Print, Print
+// Preview, the calibration sheet and STOP, and the run's progress.
 #pragma once
 
 #include "editor/ChildWindow.h"
 #include "print/PrintRunState.h"
 #include "print/PrintRunView.h"
+#include "printcontrol/PrintPreviewDialog.h"
 
+#include <QPointF>
+#include <QPointer>
 #include <QPrinter>
 #include <functional>
 #include <memory>
@@ -15,9 +19,11 @@ class PrinterSurface;
 class Prompts;
 struct AppState;
 class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 class PrintControlWindow : public ChildWindow, private PrintRunView {
     Q_OBJECT
@@ -40,6 +46,14 @@ public:
 
     // Runs the print run on the chosen printer.
     void printSheets();
+    // Shows the sheets the run would print; Print in the preview prints them.
+    void previewSheets();
+    // Prints the calibration sheet of the design's sheet format on the chosen printer.
+    void printCalibration();
+    // The printer offsets in twips.
+    QPointF printerOffset() const { return offset_; }
+    // The preview shown last, while it is open.
+    PrintPreviewDialog* preview() const { return preview_; }
     void chooseImportFile();
     void setUpPrinter();
     void requestStop();
@@ -58,12 +72,19 @@ private:
     void buildControls();
     void buildMenus();
     std::unique_ptr<PrinterSurface> printerSurface();
+    // False, after telling the user, when the chosen CUPS printer is no longer there.
+    bool printerAvailable();
+    // The offsets in the sheet format's unit, as the format now has it.
+    void showOffsets();
+    void takeOffsets();
+    double offsetUnitTwips() const;
 
     QString importFileName() const override;
     void setImportFileName(const QString& path) override;
     QString sheetCountText() const override;
     void setSheetCountText(const QString& text) override;
     bool cropMarksChecked() const override;
+    int firstLabel() const override;
     void showStatus(const QString& text) override;
     void setBusy(bool busy) override;
     void yield() override;
@@ -76,12 +97,19 @@ private:
     SurfaceFactory surfaceFactory_;
     bool running_ = false;
     bool busy_ = false;
+    QPointF offset_;
+    QPointer<PrintPreviewDialog> preview_;
     QList<QMenu*> menus_;
 
     QLabel* Filepanel = nullptr;
     QPushButton* Browsebutton = nullptr;
     QLineEdit* sheetField_ = nullptr;
     QCheckBox* markercheck = nullptr;
+    QSpinBox* Startfield = nullptr;
+    QDoubleSpinBox* Offsetx = nullptr;
+    QDoubleSpinBox* Offsety = nullptr;
+    QPushButton* Calibrationbutton = nullptr;
+    QPushButton* Previewbutton = nullptr;
     QLabel* Statusbox = nullptr;
     QPushButton* Printbutton = nullptr;
     QPushButton* Setupbutton = nullptr;

@@ -4,6 +4,8 @@
 #include "print/PageFileSurface.h"
 
 #include "FullFilesystem.h"
+#include "PdfInspection.h"
+#include "PrivateCups.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,23 +16,25 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+using namespace PdfInspection;
+
 namespace {
 
 struct Result {
     int status = -1;
     QString errors;
+    QString output;
     // From start to end of the run; a run stopped at its time limit counts as not ended.
     qint64 milliseconds = 0;
     bool ended = false;
 };
 
 // Runs the batch printer with `input` on its standard input, a pipe.
-Result print(const QStringList& arguments, const QByteArray& input = {},
-             int timeLimitMs = 60000) {
+Result print(const QStringList& arguments, const QByteArray& input = {}, int timeLimitMs = 60000,
+             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
     static const QTemporaryDir runtimeDir;
     QProcess process;
     // Keeps Qt's note about a missing runtime folder out of the messages under test.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", runtimeDir.path());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(PRESSFOLIO_PRINT), arguments);
@@ -46,7 +50,7 @@ Result print(const QStringList& arguments, const QByteArray& input = {},
         process.waitForFinished();
     }
     return {ended ? process.exitCode() : -1, QString::fromLocal8Bit(process.readAllStandardError()),
-            milliseconds, ended};
+            QString::fromLocal8Bit(process.readAllStandardOutput()), milliseconds, ended};
 }
 
 QByteArray contentsOf(const QString& path) {
@@ -127,6 +131,13 @@ TEST_F(BatchPrinterTest, UsageErrorsExitWithTwo) {
         {"form.frm", "-o", "out.pdf", "--dpi"},
         {"form.frm", "-o", "out.pdf", "--colour"},
         {"form.frm", "-o", "out.png", "--printer", "office"},
+        {"form.frm", "-o", "out.pdf", "--first", "0"},
+        {"form.frm", "-o", "out.pdf", "--first", "seven"},
+        {"form.frm", "-o", "out.pdf", "--offset-x", "1.5"},
+        {"form.frm", "-o", "out.pdf", "--offset-y", "2in"},
+        {"form.frm", "-o", "out.pdf", "--offset-y", "1.5 mm"},
+        {"form.frm", "-o", "out.pdf", "--calibration", "-i", "import.txt"},
+        {"form.frm", "--list-printers"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -401,5 +412,172 @@ TEST_F(BatchPrinterTest, PaperNamesGiveTheirSheets) {
         const QString output = dir.filePath(QStringLiteral("%1.png").arg(c.paper));
         ASSERT_EQ(print({form, "--paper", c.paper, "--dpi", "20", "-o", output}).status, 0);
         EXPECT_EQ(QImage(PageFileSurface::pageFileName(output, 1)).size(), c.pixels);
+    }
+}
+
+TEST_F(BatchPrinterTest, OffsetsMoveTheLabelsAndTheirCropMarksByThatMuchInThePdf) {
+    add(ObjectKind::Text, "MARK", 300);
+    const QString form = saveForm();
+    const QString plain = dir.filePath("plain.pdf");
+    ASSERT_EQ(print({form, "--paper", "letter", "--crop-marks", "-o", plain}).status, 0);
+    const QRectF plainWord = wordBox(plain, "MARK");
+    ASSERT_FALSE(plainWord.isNull());
+    // 254 dots an inch: ten pixels a millimetre.
+    const QRect plainInk = inkBox(firstPage(plain, 254));
+    const struct {
+        const char* x;
+        const char* y;
+        double millimetresX;
+        double millimetresY;
+    } cases[] = {{"1mm", "-0.5mm", 1, -0.5}, {"-0.02in", "0.1cm", -0.508, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + " " + c.y);
+        const QString moved = dir.filePath("moved.pdf");
+        QFile::remove(moved);
+        const Result result = print({form, "--paper", "letter", "--crop-marks", "--offset-x", c.x,
+                                     "--offset-y", c.y, "-o", moved});
+        ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+        const QRectF word = wordBox(moved, "MARK");
+        const double pointsPerMillimetre = 72 / 25.4;
+        EXPECT_NEAR(word.left() - plainWord.left(), c.millimetresX * pointsPerMillimetre, 0.02);
+        EXPECT_NEAR(word.top() - plainWord.top(), c.millimetresY * pointsPerMillimetre, 0.02);
+        // The crop marks reach furthest out, so the ink's box is theirs.
+        const QRect ink = inkBox(firstPage(moved, 254));
+        EXPECT_NEAR(ink.left() - plainInk.left(), c.millimetresX * 10, 1);
+        EXPECT_NEAR(ink.top() - plainInk.top(), c.millimetresY * 10, 1);
+        EXPECT_NEAR(ink.right() - plainInk.right(), c.millimetresX * 10, 1);
+        EXPECT_NEAR(ink.bottom() - plainInk.bottom(), c.millimetresY * 10, 1);
+    }
+}
+
+TEST_F(BatchPrinterTest, TheCalibrationSheetsCrosshairsSitOnTheLabelCorners) {
+    add(ObjectKind::Text, "Not on the calibration sheet");
+    const QString form = saveForm();
+    const SheetFormat& f = design.SheetFormat;
+    const struct {
+        QStringList offsets;
+        QPointF millimetres;
+        const char* legend;
+    } cases[] = {
+        {{}, {0, 0}, "Offsets: 0.000 in across, 0.000 in down"},
+        {{"--offset-x", "1mm", "--offset-y", "-0.5mm"},
+         {1, -0.5},
+         "Offsets: 0.039 in across, -0.020 in down"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.legend);
+        const QString pdf = dir.filePath("calibration.pdf");
+        QFile::remove(pdf);
+        const Result result =
+            print(QStringList{form, "--paper", "letter", "--calibration", "-o", pdf} + c.offsets);
+        ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+        EXPECT_EQ(pdfInfoPages(pdf), 1);
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(c.legend)) << text.toStdString();
+        EXPECT_FALSE(text.contains("Not on the calibration sheet"));
+        const QImage page = firstPage(pdf, 254);
+        const double pixelsPerTwip = 254.0 / 1440;
+        const QPointF shift = c.millimetres * 10;
+        int corners = 0;
+        for (int column = 0; column < f.ColumnCount; ++column)
+            for (int row = 0; row <= f.RowCount; ++row)
+                for (const double right : {0.0, double(f.LabelWidth)}) {
+                    // The label corners of the format, measured on the paper.
+                    const QPointF corner =
+                        QPointF(f.LeftMargin + column * (f.LabelWidth + f.ColumnGap) + right,
+                                f.TopMargin + row * (f.LabelHeight + f.RowGap)) *
+                            pixelsPerTwip +
+                        shift;
+                    // Both arms cross there and reach two and a half millimetres out.
+                    for (const QPointF arm : {QPointF(25, 0), QPointF(-25, 0), QPointF(0, 25),
+                                              QPointF(0, -25), QPointF(0, 0)}) {
+                        // An arm may run off the paper's edge.
+                        if (!page.rect().contains((corner + arm).toPoint()))
+                            continue;
+                        EXPECT_TRUE(darkNear(page, corner + arm))
+                            << "corner " << corner.x() << "," << corner.y() << " arm " << arm.x()
+                            << "," << arm.y();
+                    }
+                    // Between the arms the paper stays white.
+                    EXPECT_FALSE(darkNear(page, corner + QPointF(25, 25)))
+                        << "corner " << corner.x() << "," << corner.y();
+                    ++corners;
+                }
+        EXPECT_EQ(corners, 3 * 11 * 2);
+    }
+}
+
+TEST_F(BatchPrinterTest, StartAtLabelBeyondTheSheetIsRefusedWithAMessage) {
+    add(ObjectKind::Text, "X");
+    const Result result = print({saveForm(), "--first", "31", "-o", dir.filePath("out.pdf")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors.trimmed().toStdString(),
+              "Start at label 31 is beyond the sheet: it holds 30 labels (10 rows of 3).");
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.pdf")));
+}
+
+TEST_F(BatchPrinterTest, PrintsOnACupsPrinterAndNamesAPrinterThatIsMissingOrRefuses) {
+    if (!PrivateCups::installed())
+        GTEST_SKIP() << "cupsd is not installed (Debian package cups)";
+    const PrivateCups cups;
+    ASSERT_EQ(cups.failure().toStdString(), "");
+    const QProcessEnvironment withCups = cups.environment();
+    add(ObjectKind::Text, "*Import*[1]");
+    add(ObjectKind::Barcode, "*Import*[2]", 400);
+    const QString form = saveForm();
+    const QString records = writeRecords(45);
+
+    const Result listed = print({"--list-printers"}, {}, 60000, withCups);
+    EXPECT_EQ(listed.status, 0) << listed.errors.toStdString();
+    EXPECT_EQ(listed.output.trimmed(), cups.queue());
+
+    const Result printed = print(
+        {form, "-i", records, "--paper", "letter", "--printer", cups.queue()}, {}, 60000, withCups);
+    ASSERT_EQ(printed.status, 0) << printed.errors.toStdString();
+    const QStringList pdfs = cups.printedPdfs();
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(pdfInfoPages(pdfs[0]), 2);
+    const QString text = pdfText(pdfs[0]);
+    EXPECT_TRUE(text.contains("Name 1\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Name 45"));
+    const QStringList scanned = scannedCode39(pagePicture(pdfs[0], 300));
+    EXPECT_EQ(scanned.size(), 30);
+    EXPECT_TRUE(scanned.contains("CODE-1"));
+    EXPECT_TRUE(scanned.contains("CODE-30"));
+
+    const Result missing =
+        print({form, "-i", records, "--paper", "letter", "--printer", "NoSuchPrinter"}, {}, 60000,
+              withCups);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.errors.startsWith("Cannot print on NoSuchPrinter: "))
+        << missing.errors.toStdString();
+    EXPECT_LT(missing.milliseconds, 10000);
+
+    ASSERT_TRUE(cups.command("cupsreject", {cups.queue()}));
+    const Result refused = print(
+        {form, "-i", records, "--paper", "letter", "--printer", cups.queue()}, {}, 60000, withCups);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.errors.startsWith("Cannot print on " + cups.queue() + ": "))
+        << refused.errors.toStdString();
+    EXPECT_TRUE(refused.errors.contains("not accepting")) << refused.errors.toStdString();
+}
+
+TEST_F(BatchPrinterTest, TheHelpTheReadmeAndTheHelpFileNameThePrintingOptions) {
+    const Result help = print({"--help"});
+    EXPECT_EQ(help.status, 0);
+    const QString readme = QString::fromUtf8(contentsOf(README_FILE));
+    const QString helpFile = QString::fromUtf8(contentsOf(HELP_FILE));
+    for (const char* option :
+         {"--printer", "--list-printers", "--first", "--offset-x", "--offset-y", "--calibration"}) {
+        SCOPED_TRACE(option);
+        EXPECT_TRUE(help.output.contains(option));
+        EXPECT_TRUE(readme.contains(option));
+        EXPECT_TRUE(helpFile.contains(option));
+    }
+    for (const char* control :
+         {"Print Preview", "Start at label", "Printer offsets", "Calibration sheet"}) {
+        SCOPED_TRACE(control);
+        EXPECT_TRUE(readme.contains(control));
+        EXPECT_TRUE(helpFile.contains(control));
     }
 }

@@ -442,3 +442,81 @@ TEST_F(PrintRunTest, ImagesAndRotatedTextsArePaintedOnThePage) {
             dark += qGray(page.pixel(x, y)) < 128;
     EXPECT_GT(dark, 20);
 }
+
+TEST_F(PrintRunTest, StartAtLabelFillsAHalfUsedSheetFromThatPositionOn) {
+    // Two rows of the 30-up sheet are used: five records fill positions 7 to 11.
+    QTemporaryDir dir;
+    view.importFile = writeRecords(dir, 5);
+    view.sheetCount = "...";
+    view.first = 7;
+    view.cropMarks = true;
+    addText("*Import*[1]");
+    addText("*Numbering* 100", 0, 300);
+    run();
+    QStringList printed;
+    std::vector<QPointF> places;
+    for (const auto& call : surface.callsOf("text")) {
+        printed << call.text;
+        places.push_back(call.rect.topLeft());
+    }
+    EXPECT_EQ(printed, (QStringList{"Name 1", "100", "Name 2", "101", "Name 3", "102", "Name 4",
+                                    "103", "Name 5", "104"}));
+    ASSERT_EQ(places.size(), 10u);
+    // Position r lies in column (r - 1) mod 3 and row (r - 1) div 3 of the shifted margins.
+    const auto origin = [](int r) { return QPointF((r - 1) % 3 * 4020, 360 + (r - 1) / 3 * 1440); };
+    for (int r = 7; r <= 11; ++r)
+        EXPECT_EQ(places[2 * (r - 7)], origin(r)) << "position " << r;
+    const auto marks = surface.callsOf("line");
+    ASSERT_EQ(marks.size(), 50u) << "crop marks for the five printed labels only";
+    EXPECT_EQ(marks.front().rect.topLeft(), origin(7));
+    EXPECT_EQ(surface.pagesBegun(), 1);
+}
+
+TEST_F(PrintRunTest, StartAtLabelOnlyLeavesTheFirstSheetsPositionsEmpty) {
+    view.sheetCount = "2";
+    view.first = 29;
+    addText("*Numbering* 1");
+    run();
+    EXPECT_EQ(textsOnPage(1), (QStringList{"1", "2"}));
+    EXPECT_EQ(textsOnPage(2).size(), 30);
+    EXPECT_EQ(textsOnPage(2).first(), "3");
+    EXPECT_EQ(surface.callsOf("text")[2].rect.topLeft(), QPointF(0, 360));
+}
+
+TEST_F(PrintRunTest, StartAtLabelBeyondTheSheetIsRefused) {
+    view.first = 31;
+    addText("X");
+    EXPECT_EQ(run(), PrintRun::Outcome::Refused);
+    EXPECT_EQ(
+        prompts.messages(),
+        QStringList{"Start at label 31 is beyond the sheet: it holds 30 labels (10 rows of 3)."});
+    EXPECT_EQ(surface.pagesBegun(), 0);
+    view.first = 30;
+    EXPECT_EQ(run(), PrintRun::Outcome::Printed);
+    EXPECT_EQ(surface.texts(), QStringList{"X"});
+}
+
+TEST_F(PrintRunTest, APrinterOffsetMovesEverythingOnThePage) {
+    design.SheetFormat.RowCount = 1;
+    design.SheetFormat.ColumnCount = 1;
+    view.cropMarks = true;
+    addText("X", 100, 200);
+    ImagePart& image = *design.Graphicsbox.at(design.createObject(ObjectKind::Image)->index);
+    QTemporaryDir dir;
+    image.Picture = writeImage(dir);
+    image.Left = 300;
+    image.Top = 400;
+    run();
+    const std::vector<RecordingSurface::Call>& plain = surface.calls;
+    RecordingSurface moved;
+    moved.setPageOffset({56.7, -28.35});
+    PrintRun(design, state, view, prompts).run(moved);
+    ASSERT_EQ(moved.calls.size(), plain.size());
+    ASSERT_EQ(moved.callsOf("paint").size(), 1u);
+    ASSERT_EQ(moved.callsOf("line").size(), 10u);
+    for (size_t i = 0; i < plain.size(); ++i) {
+        SCOPED_TRACE(plain[i].op.toStdString());
+        EXPECT_EQ(moved.calls[i].rect,
+                  plain[i].rect.isNull() ? plain[i].rect : plain[i].rect.translated(56.7, -28.35));
+    }
+}

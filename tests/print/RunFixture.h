@@ -20,6 +20,7 @@ public:
     QString sheetCountText() const override { return sheetCount; }
     void setSheetCountText(const QString& text) override { sheetCount = text; }
     bool cropMarksChecked() const override { return cropMarks; }
+    int firstLabel() const override { return first; }
     void showStatus(const QString& text) override { status = text; }
     void setBusy(bool on) override { busy = on; }
     void yield() override {
@@ -31,6 +32,7 @@ public:
     QString importFile;
     QString sheetCount = QStringLiteral("1");
     bool cropMarks = false;
+    int first = 1;
     QString status;
     bool busy = false;
     int yields = 0;

@@ -1,23 +1,43 @@
 // The Print Control window through the designer's real windows and events.
 #include "printcontrol/PrintControlWindow.h"
 #include "DesignerFixture.h"
+#include "PdfInspection.h"
+#include "PrivateCups.h"
 #include "editor/Canvas.h"
 #include "print/RecordingSurface.h"
+#include "printcontrol/PrintPreviewDialog.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <cups/cups.h>
+
+using namespace PdfInspection;
 
 namespace {
+
+// A recording surface whose calls outlive it: the window ends its surface with the run.
+class KeptSurface : public RecordingSurface {
+public:
+    explicit KeptSurface(std::vector<Call>& kept) : kept_(kept) {}
+    ~KeptSurface() override { kept_ = calls; }
+
+private:
+    std::vector<Call>& kept_;
+};
 
 class PrintControlWindowTest : public DesignerFixture {
 protected:
@@ -43,10 +63,42 @@ protected:
 
     template <typename T> T* control(const QString& name) const { return find<T>(name); }
 
-    void addText(const QString& caption) {
-        document().setProperties(*document().create(ObjectKind::Text), "Text",
-                                 [&](const ObjectParts& parts) { parts.label->Caption = caption; });
+    void addText(const QString& caption, ObjectKind kind = ObjectKind::Text, float top = 0) {
+        document().setProperties(*document().create(kind), "Text", [&](const ObjectParts& parts) {
+            parts.label->Caption = caption;
+            parts.label->Left = 0;
+            parts.label->Top = top;
+        });
     }
+
+    // Prints on a recording surface whose calls land in `printed`.
+    void keepPrinted(PrintControlWindow* printing) {
+        printing->setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
+            return std::make_unique<KeptSurface>(printed);
+        });
+    }
+
+    // Chooses an import file of `count` records "Name n","CODE-n" through Browse.
+    void chooseRecords(int count) {
+        const QString path = programFolder.filePath("records.txt");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= count; ++i)
+            file.write(QStringLiteral("\"Name %1\",\"CODE-%1\"\r\n").arg(i).toLatin1());
+        file.close();
+        prompts.answerFile(path);
+        QTest::mouseClick(control<QPushButton>("Browsebutton"), Qt::LeftButton);
+    }
+
+    // Types into a spin box as a user does, ending with Enter.
+    static void type(QAbstractSpinBox* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    std::vector<RecordingSurface::Call> printed;
 };
 
 } // namespace
@@ -203,4 +255,186 @@ TEST_F(PrintControlWindowTest, ExitClosesTheWindow) {
     find("exitmenu")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(printing.isNull());
+}
+
+TEST_F(PrintControlWindowTest, StartAtLabelAndPrinterOffsetsReachThePrintedPage) {
+    PrintControlWindow* printing = open();
+    changeSheetFormat([](SheetFormat& format) {
+        format.InchesFlag = false;
+        format.MillimetersFlag = true;
+        format.ColumnGap = 0;
+        format.RowGap = 0;
+    });
+    printing->activate();
+    keepPrinted(printing);
+    addText("*Numbering* 1");
+    EXPECT_EQ(control<QDoubleSpinBox>("Offsetx")->suffix(), " mm");
+    type(control<QSpinBox>("Startfield"), "7");
+    type(control<QDoubleSpinBox>("Offsetx"), "1");
+    type(control<QDoubleSpinBox>("Offsety"), "-0.5");
+    EXPECT_NEAR(printing->printerOffset().x(), 1440 / 25.4, 1e-9);
+    EXPECT_NEAR(printing->printerOffset().y(), -720 / 25.4, 1e-9);
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    std::vector<RecordingSurface::Call> texts;
+    for (const auto& call : printed)
+        if (call.op == "text")
+            texts.push_back(call);
+    ASSERT_EQ(texts.size(), 24u) << "positions 7 to 30";
+    EXPECT_EQ(texts.front().text, "1");
+    // Position 7: column 1 of the third row, the margins shifted to the printable area.
+    EXPECT_NEAR(texts.front().rect.left(), 1440 / 25.4, 1e-6);
+    EXPECT_NEAR(texts.front().rect.top(), 360 + 2 * 1440 - 720 / 25.4, 1e-6);
+
+    // In inches the same offsets read in inches.
+    changeSheetFormat([](SheetFormat& format) {
+        format.InchesFlag = true;
+        format.MillimetersFlag = false;
+    });
+    printing->activate();
+    EXPECT_EQ(control<QDoubleSpinBox>("Offsetx")->suffix(), " in");
+    EXPECT_NEAR(control<QDoubleSpinBox>("Offsetx")->value(), 0.039, 1e-9);
+    EXPECT_NEAR(printing->printerOffset().x(), 1440 / 25.4, 1e-9) << "showing changes nothing";
+
+    type(control<QSpinBox>("Startfield"), "31");
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    EXPECT_EQ(
+        prompts.messages(),
+        QStringList{"Start at label 31 is beyond the sheet: it holds 30 labels (10 rows of 3)."});
+}
+
+TEST_F(PrintControlWindowTest, TheCalibrationSheetPrintsCrosshairsAndItsOffsets) {
+    PrintControlWindow* printing = open();
+    changeSheetFormat([](SheetFormat& format) {
+        format.InchesFlag = false;
+        format.MillimetersFlag = true;
+    });
+    printing->activate();
+    keepPrinted(printing);
+    addText("Not on the calibration sheet");
+    type(control<QDoubleSpinBox>("Offsetx"), "1");
+    type(control<QDoubleSpinBox>("Offsety"), "-0.5");
+    QTest::mouseClick(control<QPushButton>("Calibrationbutton"), Qt::LeftButton);
+    QStringList texts;
+    int lines = 0;
+    for (const auto& call : printed) {
+        texts << (call.op == "text" ? call.text : QString());
+        lines += call.op == "line";
+    }
+    texts.removeAll(QString());
+    EXPECT_EQ(texts, (QStringList{"Calibration sheet", "+ on each label corner, ticks 1 mm",
+                                  "Offsets: 1.00 mm across, -0.50 mm down"}));
+    // A crosshair on each of the 4 x 11 label corners: two arms and two ticks a millimetre.
+    EXPECT_EQ(lines, 4 * 11 * (2 + 2 * 10));
+    EXPECT_EQ(printed.back().op, "endDoc");
+    EXPECT_EQ(prompts.messages(), QStringList{});
+}
+
+TEST_F(PrintControlWindowTest, ThePreviewShowsThePagesOfThePdfOneAtATimeAndPrintsFromThere) {
+    PrintControlWindow* printing = open();
+    printing->setSurfaceFactory({});
+    QPrinter& printer = printing->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = programFolder.filePath("sheets.pdf");
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    addText("*Import*[1]");
+    addText("*Numbering* 100", ObjectKind::Text, 400);
+    chooseRecords(45);
+
+    QTest::mouseClick(control<QPushButton>("Previewbutton"), Qt::LeftButton);
+    PrintPreviewDialog* preview = printing->preview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    QElapsedTimer timer;
+    timer.start();
+    while (!preview->pageCount() && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(preview->pageCount(), 2);
+    EXPECT_EQ(control<QLabel>("Pagecount")->text(), " of 2");
+    EXPECT_EQ(preview->previewWidget()->pageCount(), 1) << "the preview holds one page";
+    QStringList previewed;
+    for (int page = 1; page <= 2; ++page) {
+        QTest::keyClick(preview, page == 1 ? Qt::Key_Home : Qt::Key_PageDown);
+        EXPECT_EQ(preview->currentPage(), page);
+        // The page the preview widget shows, drawn into a PDF of its own to read it.
+        QPrinter target;
+        target.setOutputFormat(QPrinter::PdfFormat);
+        target.setOutputFileName(programFolder.filePath(QStringLiteral("page%1.pdf").arg(page)));
+        target.setPageLayout(printer.pageLayout());
+        preview->paintPage(&target);
+        previewed << pdfText(target.outputFileName());
+    }
+    EXPECT_TRUE(control<QLabel>("Filepanel")->text().endsWith("records.txt"))
+        << "previewing leaves the window as it was";
+
+    find("previewprint")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(preview->isVisible());
+    ASSERT_EQ(pdfInfoPages(pdf), 2);
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(previewed[page - 1].toStdString(), pdfText(pdf, page).toStdString());
+    }
+    EXPECT_TRUE(previewed[1].contains("Name 31"));
+    EXPECT_TRUE(previewed[1].contains("144"));
+    EXPECT_EQ(prompts.messages(), QStringList{});
+}
+
+TEST_F(PrintControlWindowTest, ThePreviewAsksAndRefusesAsPrintDoes) {
+    PrintControlWindow* printing = open();
+    keepPrinted(printing);
+    addText("*Import*[1]");
+    QTest::mouseClick(control<QPushButton>("Previewbutton"), Qt::LeftButton);
+    EXPECT_EQ(prompts.messages(), QStringList{"Please specify file name for imported text."});
+    EXPECT_EQ(printing->preview(), nullptr);
+    EXPECT_TRUE(printed.empty());
+}
+
+TEST_F(PrintControlWindowTest, PrintsOnTheCupsPrinterChosenInSetUpAndNamesOneThatRefusesOrIsGone) {
+    if (!PrivateCups::installed())
+        GTEST_SKIP() << "cupsd is not installed (Debian package cups)";
+    const PrivateCups cups;
+    ASSERT_EQ(cups.failure().toStdString(), "");
+    // This process's CUPS calls, Qt's among them, go to the test's scheduler.
+    qputenv("CUPS_SERVER", QFile::encodeName(cups.socket()));
+    cupsSetServer(QFile::encodeName(cups.socket()).constData());
+    PrintControlWindow* printing = open();
+    printing->setSurfaceFactory({});
+    addText("*Import*[1]");
+    addText("*Import*[2]", ObjectKind::Barcode, 400);
+    chooseRecords(45);
+    prompts.answerPrintSetup(true, [&](QPrinter& printer) {
+        printer.setPrinterName(cups.queue());
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+    });
+    QTest::mouseClick(control<QPushButton>("Setupbutton"), Qt::LeftButton);
+    EXPECT_EQ(printing->printer().printerName(), cups.queue());
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    EXPECT_EQ(prompts.messages(), QStringList{});
+    const QStringList pdfs = cups.printedPdfs();
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(pdfInfoPages(pdfs[0]), 2);
+    const QString text = pdfText(pdfs[0]);
+    EXPECT_TRUE(text.contains("Name 1\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Name 45"));
+    const QStringList scanned = scannedCode39(pagePicture(pdfs[0], 600));
+    EXPECT_EQ(scanned.size(), 30) << scanned.join(' ').toStdString();
+    EXPECT_TRUE(scanned.contains("CODE-30"));
+
+    ASSERT_TRUE(cups.command("cupsreject", {cups.queue()}));
+    chooseRecords(3);
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith(
+        QStringLiteral("The printer \"%1\" did not take the job: ").arg(cups.queue())))
+        << prompts.messages()[0].toStdString();
+
+    ASSERT_TRUE(cups.command("lpadmin", {"-x", cups.queue()}));
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    ASSERT_EQ(prompts.messages().size(), 2);
+    EXPECT_EQ(prompts.messages()[1],
+              QStringLiteral("The printer \"%1\" is not available. Choose a printer in Printer "
+                             "Setup.")
+                  .arg(cups.queue()));
+    EXPECT_EQ(cups.printedPdfs(2000).size(), 1) << "nothing more arrived";
 }

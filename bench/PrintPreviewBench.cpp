@@ -1,0 +1,60 @@
+// The print preview of a 30 000-record run (1000 sheets of 30-up address labels): the time from
+// opening it to its first page on the screen, and the time it then spends counting the pages
+// while that page is already shown. The first page must not wait for the other 999.
+#include "AddressLabels.h"
+#include "SilentPrompts.h"
+
+#include "printcontrol/PrintPreviewDialog.h"
+
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int labelsPerSheet = 30;
+
+struct PreviewedRun {
+    explicit PreviewedRun(int records) : file(importFile(records)) {
+        smallLabels(design);
+        addressLabel(design);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+    }
+    PreviewRun::Settings settings() const { return {file, QStringLiteral("..."), false, 1, {}}; }
+
+    QString file;
+    Design design;
+    QPrinter printer;
+    SilentPrompts prompts;
+};
+
+void previewFirstPage(benchmark::State& run) {
+    PreviewedRun previewed(int(run.range(0)));
+    for (auto _ : run) {
+        PrintPreviewDialog dialog(previewed.design, previewed.settings(), previewed.printer, {});
+        if (!dialog.start(previewed.prompts))
+            run.SkipWithError("the preview refused the run");
+        // The preview widget draws its page as it is shown.
+        dialog.show();
+        if (dialog.previewWidget()->pageCount() != 1)
+            run.SkipWithError("no first page");
+    }
+}
+
+void previewPageCount(benchmark::State& run) {
+    const int records = int(run.range(0));
+    PreviewedRun previewed(records);
+    for (auto _ : run) {
+        PrintPreviewDialog dialog(previewed.design, previewed.settings(), previewed.printer, {});
+        dialog.start(previewed.prompts);
+        dialog.countPages();
+        if (dialog.pageCount() != records / labelsPerSheet)
+            run.SkipWithError("wrong page count");
+    }
+}
+
+} // namespace
+
+BENCHMARK(previewFirstPage)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(previewPageCount)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);

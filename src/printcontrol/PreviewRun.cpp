@@ -1,0 +1,93 @@
+// Runs of the print run for the preview.
+#include "printcontrol/PreviewRun.h"
+
+#include "base/NumberRules.h"
+#include "base/Prompts.h"
+#include "print/PreviewPageSurface.h"
+#include "print/PrintRun.h"
+#include "print/PrintRunState.h"
+
+#include <QPrinter>
+
+namespace {
+
+// How often a long count lets the window answer.
+constexpr int yieldsPerLook = 256;
+
+// The runs after the check: the user has answered the run's questions already.
+class AnsweredPrompts : public Prompts {
+public:
+    Answer message(const QString&, const QString&, Icon, Buttons buttons) override {
+        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes
+                                                                            : Answer::Ok;
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    std::optional<QFont> font(const QFont&, const QString&) override { return std::nullopt; }
+    std::optional<QColor> colour(const QColor&, const QString&) override { return std::nullopt; }
+    bool printSetup(QPrinter&) override { return false; }
+};
+
+} // namespace
+
+PreviewRun::PreviewRun(const Design& design, const Settings& settings, const QString& messageTitle)
+    : design_(design), settings_(settings), messageTitle_(messageTitle) {}
+
+void PreviewRun::setSheetCountText(const QString& text) {
+    // Only the count the run asked for is kept: the run's own reset to "1" at its end is for the
+    // window, and the preview keeps showing the run the window would print.
+    const QString& count = settings_.sheetCount;
+    if (count != u"..." && NumberRules::leadingNumber(count) < 1)
+        settings_.sheetCount = text;
+}
+
+bool PreviewRun::check(QPrinter& printer, Prompts& prompts) {
+    return run(printer, printer, 0, 1, prompts) > 0;
+}
+
+int PreviewRun::drawPage(QPrinter& printer, QPrinter& target, int page) {
+    AnsweredPrompts answered;
+    return run(printer, target, page, page, answered);
+}
+
+std::optional<int> PreviewRun::countPages(QPrinter& printer,
+                                          const std::function<bool()>& keepGoing) {
+    AnsweredPrompts answered;
+    progress_.keepGoing = keepGoing;
+    const int pages = run(printer, printer, 0, 0, answered);
+    progress_.keepGoing = {};
+    if (progress_.abandoned)
+        return std::nullopt;
+    return pages;
+}
+
+int PreviewRun::run(QPrinter& geometry, QPrinter& target, int drawn, int last, Prompts& prompts) {
+    PreviewPageSurface surface(target, PrinterChoice::pageGeometry(geometry), drawn);
+    surface.setPageOffset(settings_.offset);
+    PrintRunState state;
+    progress_.surface = &surface;
+    progress_.stop = &state.StopRequested;
+    progress_.last = last;
+    progress_.abandoned = false;
+    PrintRun(design_, state, *this, prompts, messageTitle_).run(surface);
+    progress_.surface = nullptr;
+    progress_.stop = nullptr;
+    return surface.pagesBegun();
+}
+
+void PreviewRun::yield() {
+    if (!progress_.surface)
+        return;
+    // A sheet after the last one wanted has begun: what was wanted is done.
+    if (progress_.last > 0 && progress_.surface->pagesBegun() > progress_.last)
+        *progress_.stop = 1;
+    if (progress_.keepGoing && ++progress_.yields % yieldsPerLook == 0 && !progress_.keepGoing()) {
+        progress_.abandoned = true;
+        *progress_.stop = 1;
+    }
+}
