@@ -73,7 +73,8 @@ private:
 
     Prompts& prompts_;
     const AppState& state_;
-    QPrinter printer_;
+    // Pages laid out at the printer's own resolution, not the screen's.
+    QPrinter printer_{QPrinter::HighResolution};
     SurfaceFactory surfaceFactory_;
     QList<QMenu*> menus_;
     int GridChanged = 0;

@@ -93,7 +93,9 @@ private:
     AppState& state_;
     DesignDocument& document_;
     PrintRunState runState_;
-    QPrinter printer_;
+    // At the printer's own resolution: a printer pixel is the bar codes' outline, and at the
+    // screen's resolution it would swell every bar past what a scanner reads.
+    QPrinter printer_{QPrinter::HighResolution};
     SurfaceFactory surfaceFactory_;
     bool running_ = false;
     bool busy_ = false;

@@ -417,7 +417,7 @@ TEST_F(PrintControlWindowTest, PrintsOnTheCupsPrinterChosenInSetUpAndNamesOneTha
     const QString text = pdfText(pdfs[0]);
     EXPECT_TRUE(text.contains("Name 1\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("Name 45"));
-    const QStringList scanned = scannedCode39(pagePicture(pdfs[0], 600));
+    const QStringList scanned = scannedCode39(pagePicture(pdfs[0], 300));
     EXPECT_EQ(scanned.size(), 30) << scanned.join(' ').toStdString();
     EXPECT_TRUE(scanned.contains("CODE-30"));
 
