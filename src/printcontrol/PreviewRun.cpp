@@ -1,8 +1,8 @@
 // Runs of the print run for the preview.
 #include "printcontrol/PreviewRun.h"
 
+#include "base/DialoglessPrompts.h"
 #include "base/NumberRules.h"
-#include "base/Prompts.h"
 #include "print/PreviewPageSurface.h"
 #include "print/PrintRun.h"
 #include "print/PrintRunState.h"
@@ -15,22 +15,12 @@ namespace {
 constexpr int yieldsPerLook = 256;
 
 // The runs after the check: the user has answered the run's questions already.
-class AnsweredPrompts : public Prompts {
+class AnsweredPrompts : public DialoglessPrompts {
 public:
     Answer message(const QString&, const QString&, Icon, Buttons buttons) override {
         return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes
                                                                             : Answer::Ok;
     }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    std::optional<QFont> font(const QFont&, const QString&) override { return std::nullopt; }
-    std::optional<QColor> colour(const QColor&, const QString&) override { return std::nullopt; }
-    bool printSetup(QPrinter&) override { return false; }
 };
 
 } // namespace

@@ -1,0 +1,20 @@
+// Prompts where no dialog can show (the batch printer, runs after the user has answered,
+// benchmarks): every input box and file, font, colour and print dialog counts as cancelled;
+// what becomes of a message is the subclass's.
+#pragma once
+
+#include "base/Prompts.h"
+
+class DialoglessPrompts : public Prompts {
+public:
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    std::optional<QFont> font(const QFont&, const QString&) override { return std::nullopt; }
+    std::optional<QColor> colour(const QColor&, const QString&) override { return std::nullopt; }
+    bool printSetup(QPrinter&) override { return false; }
+};
