@@ -11,7 +11,7 @@ enum class BarcodeSymbology : qint8 { Code39, Code128, Ean13, UpcA, QrCode, Data
 
 namespace BarcodeSymbologies {
 
-// Every symbology, in the order the Text Panel lists them.
+// Every symbology in the order of their values, which is the order the Text Panel lists them.
 inline constexpr std::array<BarcodeSymbology, 6> all{
     BarcodeSymbology::Code39, BarcodeSymbology::Code128, BarcodeSymbology::Ean13,
     BarcodeSymbology::UpcA,   BarcodeSymbology::QrCode,  BarcodeSymbology::DataMatrix};

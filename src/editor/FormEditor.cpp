@@ -18,6 +18,7 @@
 #include "editor/PropertyPanels.h"
 #include "editor/RotatedPanelCommands.h"
 #include "editor/SelectedObjectCommands.h"
+#include "editor/SymbologyCommands.h"
 #include "editor/TextPanelCommands.h"
 #include "editor/ToolBar.h"
 #include "formats/FormatTemplate.h"
@@ -103,6 +104,7 @@ void FormEditor::buildEditing() {
         {*this, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
     new FigurePanelCommands(document_, *selection_, *panels_, prompts_, *Utility_);
     new TextPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
+    new SymbologyCommands(document_, state_, *selection_, *panels_, *Utility_);
     new RotatedPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
     new GraphicsPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
     new PanelHints(*panels_);
