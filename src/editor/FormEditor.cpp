@@ -84,7 +84,7 @@ FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& docume
     buildToolsMenu();
     buildHelpMenu();
     buildEditing();
-    new FileCommands(*this, prompts_, state_, document_);
+    fileCommands_ = new FileCommands(*this, prompts_, state_, document_);
     gridMenu_->checkStep(state_.GridSize);
 
     // The canvas follows the document: a new sheet format redraws it from the origin, a design

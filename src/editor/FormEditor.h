@@ -10,6 +10,7 @@ class Canvas;
 class CanvasMouse;
 class DesignDocument;
 class EditorSelection;
+class FileCommands;
 class ObjectCreation;
 class SelectedObjectCommands;
 class ToolBar;
@@ -50,6 +51,7 @@ public:
     void gridRedraw();
 
     Canvas* canvas() const { return canvas_; }
+    FileCommands* fileCommands() const { return fileCommands_; }
     PropertyPanels* panels() const { return panels_; }
     EditorSelection* selection() const { return selection_; }
     ToolBar* toolBar() const { return toolBar_; }
@@ -98,6 +100,7 @@ private:
     double widthTwips_ = 0;
     double heightTwips_ = 0;
     Canvas* canvas_;
+    FileCommands* fileCommands_ = nullptr;
     QScrollBar* hScroll_;
     QScrollBar* vScroll_;
     PropertyPanels* panels_;
