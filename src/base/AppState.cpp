@@ -17,7 +17,8 @@ void setTitlesAndPaths(AppState& state, const QString& programFolder,
     const QString helpName = QFileInfo(executableName).completeBaseName() + QStringLiteral(".html");
     state.HelpFilePath = folder + helpName;
     // Where `cmake --install` puts it, relative to the installed program.
-    const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/doc/pressfolio/") + helpName);
+    const QString installed =
+        QDir::cleanPath(programFolder + QStringLiteral("/../share/doc/pressfolio/") + helpName);
     if (!QFileInfo::exists(state.HelpFilePath) && QFileInfo::exists(installed))
         state.HelpFilePath = QDir::toNativeSeparators(installed);
 }

@@ -1,7 +1,8 @@
 // The symbologies a bar-code object prints its text as. Code 39 is the kind every bar code
 // has had; the others are chosen in the Text Panel. The form file keeps the choice on the label
-// section's reserved seventh property line, which stays empty for Code 39, so designs that use only Code 39
-// save as they always have and older readers, which pass over that line, still read the rest.
+// section's reserved seventh property line, which stays empty for Code 39: designs that use
+// only Code 39 save as they always have, and older readers, which pass over that line, still
+// read the rest.
 #pragma once
 
 #include <QString>

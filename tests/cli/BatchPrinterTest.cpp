@@ -25,8 +25,7 @@ struct Result {
 };
 
 // Runs the batch printer with `input` on its standard input, a pipe.
-Result print(const QStringList& arguments, const QByteArray& input = {},
-             int timeLimitMs = 60000) {
+Result print(const QStringList& arguments, const QByteArray& input = {}, int timeLimitMs = 60000) {
     static const QTemporaryDir runtimeDir;
     QProcess process;
     // Keeps Qt's note about a missing runtime folder out of the messages under test.
@@ -409,8 +408,7 @@ namespace {
 // The values that zbarimg reads from every page of a PDF rendered at `dpi`, sorted.
 QStringList scannedPages(const QString& pdf, const QString& folder, int dpi) {
     QProcess raster;
-    raster.start("pdftoppm",
-                 {"-r", QString::number(dpi), "-gray", "-png", pdf, folder + "/page"});
+    raster.start("pdftoppm", {"-r", QString::number(dpi), "-gray", "-png", pdf, folder + "/page"});
     EXPECT_TRUE(raster.waitForFinished(60000));
     QStringList pages;
     for (const QString& name : QDir(folder).entryList({"page*.png"}, QDir::Files, QDir::Name))
@@ -431,7 +429,8 @@ TEST_F(BatchPrinterTest, AMergedQrCodeScansOnEveryOneOf200Labels) {
     code.Width = 1080;
     code.Height = 1080;
     const QString pdf = dir.filePath("codes.pdf");
-    const Result result = print({saveForm(), "-i", writeRecords(200), "-o", pdf, "--paper", "letter"});
+    const Result result =
+        print({saveForm(), "-i", writeRecords(200), "-o", pdf, "--paper", "letter"});
     ASSERT_EQ(result.status, 0) << result.errors.toStdString();
     EXPECT_EQ(pdfPages(pdf), 7);
     QStringList expected;
@@ -457,6 +456,5 @@ TEST_F(BatchPrinterTest, InvalidEan13ValuesDrawNothingAndTheFirstIsReportedOnceB
     EXPECT_EQ(result.errors.trimmed().toStdString(),
               "Record 2: \"40063813339A\" is not a valid EAN-13 code. Labels whose EAN-13 code "
               "is not valid were printed without it.");
-    EXPECT_EQ(scannedPages(pdf, dir.path(), 300),
-              (QStringList{"4006381333931", "5901234123457"}));
+    EXPECT_EQ(scannedPages(pdf, dir.path(), 300), (QStringList{"4006381333931", "5901234123457"}));
 }

@@ -216,9 +216,9 @@ TEST_F(FormFileTest, RichDesignRoundTripsByteForByte) {
 
 TEST_F(FormFileTest, EverySymbologyIsKeptOnTheReservedLineAndRoundTrips) {
     const std::pair<BarcodeSymbology, QByteArray> rows[] = {
-        {BarcodeSymbology::Code39, ""},           {BarcodeSymbology::Code128, "CODE128"},
-        {BarcodeSymbology::Ean13, "EAN13"},       {BarcodeSymbology::UpcA, "UPCA"},
-        {BarcodeSymbology::QrCode, "QRCODE"},     {BarcodeSymbology::DataMatrix, "DATAMATRIX"},
+        {BarcodeSymbology::Code39, ""},       {BarcodeSymbology::Code128, "CODE128"},
+        {BarcodeSymbology::Ean13, "EAN13"},   {BarcodeSymbology::UpcA, "UPCA"},
+        {BarcodeSymbology::QrCode, "QRCODE"}, {BarcodeSymbology::DataMatrix, "DATAMATRIX"},
     };
     for (const auto& [symbology, word] : rows) {
         SCOPED_TRACE(word.toStdString());

@@ -76,7 +76,7 @@ TEST_F(SymbologyChoiceTest, TheCanvasShowsTheCodeOrElseTheTextAsCode39Does) {
         bool symbolShown;
     } rows[] = {
         {"HELLO", true},
-        {"*Import*[1]", false},    // the placeholder shows what will be merged
+        {"*Import*[1]", false}, // the placeholder shows what will be merged
         {"*Numbering* 1", false},
     };
     for (const auto& row : rows) {

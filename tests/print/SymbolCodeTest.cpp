@@ -1,8 +1,8 @@
 // The symbologies libzint encodes: printed to PDF, rendered and scanned back to their value;
 // texts a symbology cannot take draw nothing; symbols fill their object's box.
+#include "print/SymbolCode.h"
 #include "print/PdfSurface.h"
 #include "print/RecordingSurface.h"
-#include "print/SymbolCode.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -62,21 +62,43 @@ TEST_P(SymbolScan, PrintedToPdfScansBackToItsValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachSymbology, SymbolScan,
-    ::testing::Values(
-        ScanCase{BarcodeSymbology::Code128, "Pressfolio-128 lower", {2880, 720},
-                 "Pressfolio-128 lower", "zbarimg", {"--quiet", "--raw", "-Sdisable",
-                                                     "-Scode128.enable"}},
-        ScanCase{BarcodeSymbology::Ean13, "400638133393", {1800, 720}, "4006381333931",
-                 "zbarimg", {"--quiet", "--raw", "-Sdisable", "-Sean13.enable"}},
-        ScanCase{BarcodeSymbology::Ean13, "4006381333931", {1800, 720}, "4006381333931",
-                 "zbarimg", {"--quiet", "--raw", "-Sdisable", "-Sean13.enable"}},
-        ScanCase{BarcodeSymbology::UpcA, "03600029145", {1800, 720}, "036000291452", "zbarimg",
-                 {"--quiet", "--raw", "-Sdisable", "-Sean13.enable", "-Supca.enable"}},
-        ScanCase{BarcodeSymbology::QrCode, "https://pressfolio.example/card?id=42", {1440, 1440},
-                 "https://pressfolio.example/card?id=42", "zbarimg",
-                 {"--quiet", "--raw", "-Sdisable", "-Sqrcode.enable"}},
-        ScanCase{BarcodeSymbology::DataMatrix, "Data Matrix 2024", {1080, 1440},
-                 "Data Matrix 2024", "dmtxread", {"--stop-after=1"}}));
+    ::testing::Values(ScanCase{BarcodeSymbology::Code128,
+                               "Pressfolio-128 lower",
+                               {2880, 720},
+                               "Pressfolio-128 lower",
+                               "zbarimg",
+                               {"--quiet", "--raw", "-Sdisable", "-Scode128.enable"}},
+                      ScanCase{BarcodeSymbology::Ean13,
+                               "400638133393",
+                               {1800, 720},
+                               "4006381333931",
+                               "zbarimg",
+                               {"--quiet", "--raw", "-Sdisable", "-Sean13.enable"}},
+                      ScanCase{BarcodeSymbology::Ean13,
+                               "4006381333931",
+                               {1800, 720},
+                               "4006381333931",
+                               "zbarimg",
+                               {"--quiet", "--raw", "-Sdisable", "-Sean13.enable"}},
+                      ScanCase{
+                          BarcodeSymbology::UpcA,
+                          "03600029145",
+                          {1800, 720},
+                          "036000291452",
+                          "zbarimg",
+                          {"--quiet", "--raw", "-Sdisable", "-Sean13.enable", "-Supca.enable"}},
+                      ScanCase{BarcodeSymbology::QrCode,
+                               "https://pressfolio.example/card?id=42",
+                               {1440, 1440},
+                               "https://pressfolio.example/card?id=42",
+                               "zbarimg",
+                               {"--quiet", "--raw", "-Sdisable", "-Sqrcode.enable"}},
+                      ScanCase{BarcodeSymbology::DataMatrix,
+                               "Data Matrix 2024",
+                               {1080, 1440},
+                               "Data Matrix 2024",
+                               "dmtxread",
+                               {"--stop-after=1"}}));
 
 TEST(SymbolCode, TextsTheSymbologyCannotTakeDrawNothing) {
     const struct {
@@ -92,7 +114,7 @@ TEST(SymbolCode, TextsTheSymbologyCannotTakeDrawNothing) {
         {BarcodeSymbology::UpcA, "036000291453", false},
         {BarcodeSymbology::UpcA, "0360002914X", false},
         {BarcodeSymbology::Code128, QStringLiteral(u"Snow \u2603"), false}, // outside Latin-1
-        {BarcodeSymbology::QrCode, QString(8000, u'9'), false},      // too long for any version
+        {BarcodeSymbology::QrCode, QString(8000, u'9'), false}, // too long for any version
         {BarcodeSymbology::DataMatrix, "  ", true},
         {BarcodeSymbology::Ean13, "", true},
     };
