@@ -25,7 +25,8 @@ struct Result {
 };
 
 // Runs the batch printer with `input` on its standard input, a pipe.
-Result print(const QStringList& arguments, const QByteArray& input = {}, int timeLimitMs = 60000) {
+Result print(const QStringList& arguments, const QByteArray& input = {},
+             int timeLimitMs = 60000) {
     static const QTemporaryDir runtimeDir;
     QProcess process;
     // Keeps Qt's note about a missing runtime folder out of the messages under test.
