@@ -6,9 +6,10 @@ packages=(
     build-essential cmake ninja-build pkg-config
     clang libclang-rt-14-dev llvm ccache
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev
+    libzint-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
-    zbar-tools poppler-utils
+    zbar-tools dmtx-utils poppler-utils desktop-file-utils
     cups-client libcups2-dev cups printer-driver-cups-pdf
     xvfb xauth xdotool
 )

@@ -6,6 +6,7 @@
 #include "base/AppState.h"
 #include "base/Prompts.h"
 #include "editor/ChildWindow.h"
+#include "editor/FileCommands.h"
 #include "editor/FormEditor.h"
 #include "formatcontrol/FormatControlWindow.h"
 #include "mergeeditor/MergeEditorWindow.h"
@@ -113,6 +114,11 @@ void MainWindow::showMenusOf(const ChildWindow* child) {
     menuBar()->clear();
     for (QMenu* menu : menus)
         menuBar()->addMenu(menu);
+}
+
+void MainWindow::openArguments(const QStringList& arguments) {
+    if (arguments.size() > 1)
+        formEditor_->fileCommands()->openFile(arguments.at(1));
 }
 
 void MainWindow::showHelp() {

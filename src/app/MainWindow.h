@@ -35,6 +35,9 @@ public:
     QMdiSubWindow* showChild(ChildWindow* child, Qt::WindowFlags flags = {});
     ChildWindow* activeChild() const;
     void showHelp();
+    // Opens the form file named by the first argument after the program's, as a desktop that
+    // starts the designer for a file asks; none named, the designer starts empty.
+    void openArguments(const QStringList& arguments);
     void exitProgram();
 
 protected:

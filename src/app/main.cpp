@@ -21,5 +21,6 @@ int main(int argc, char** argv) {
     MainWindow window(prompts, state, QLocale::system().measurementSystem());
     prompts.setParent(&window);
     window.showMaximized();
+    window.openArguments(QCoreApplication::arguments());
     return app.exec();
 }

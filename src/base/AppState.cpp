@@ -14,8 +14,13 @@ void setTitlesAndPaths(AppState& state, const QString& programFolder,
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
     state.AppPath = folder;
-    state.HelpFilePath =
-        folder + QFileInfo(executableName).completeBaseName() + QStringLiteral(".html");
+    const QString helpName = QFileInfo(executableName).completeBaseName() + QStringLiteral(".html");
+    state.HelpFilePath = folder + helpName;
+    // Where `cmake --install` puts it, relative to the installed program.
+    const QString installed =
+        QDir::cleanPath(programFolder + QStringLiteral("/../share/doc/pressfolio/") + helpName);
+    if (!QFileInfo::exists(state.HelpFilePath) && QFileInfo::exists(installed))
+        state.HelpFilePath = QDir::toNativeSeparators(installed);
 }
 
 bool usesInches(QLocale::MeasurementSystem system) {

@@ -25,6 +25,8 @@ namespace AppSetup {
 
 // Titles and paths of the main window's load: AppPath is the program's folder ending in the
 // platform's separator, the help file sits beside the executable named after it with ".html".
+// An installed program has no help beside it: then the help file is the one installed with it,
+// in share/doc/pressfolio beside the bin folder, when that one exists.
 void setTitlesAndPaths(AppState& state, const QString& programFolder,
                        const QString& executableName);
 

@@ -358,6 +358,9 @@ private:
 
     void labelProperty(LabelPart& label, int property, const QString& text) {
         switch (property) {
+        case 7:
+            label.Symbology = BarcodeSymbologies::fromFileWord(text);
+            return;
         case 8:
             return read(label.ForeColor, text, strict);
         case 9:

@@ -99,7 +99,7 @@ void writeLabel(Lines& lines, qint16 index, const LabelPart& label) {
     lines.text(label.Caption);
     lines.text(QStringLiteral("*PROPERTIES*"));
     writeFont(lines, label);
-    lines.text({});
+    lines.text(BarcodeSymbologies::fileWord(label.Symbology));
     lines.whole(label.ForeColor);
     lines.whole(label.BorderStyle);
     lines.single(label.Left);

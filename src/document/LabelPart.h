@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/OleColor.h"
+#include "document/BarcodeSymbology.h"
 
 #include <QString>
 
@@ -26,6 +27,8 @@ struct LabelPart {
     QString LinkItem; // "1" bar code, "2" POSTNET; a label read from a file holds the number read
     QString Tag;      // kind name: "text", "barcode", "postnet", "line", "square", "circle"
     qint16 DragMode = 0; // 1 movable, 0 locked
+    // What a bar code ("barcode") prints its caption as; other kinds pass it over.
+    BarcodeSymbology Symbology = BarcodeSymbology::Code39;
 
     bool operator==(const LabelPart&) const = default;
 };

@@ -62,9 +62,11 @@ void FileCommands::open() {
     if (!editor_.askToDiscard(newFormTitle))
         return;
     document_.markUnchanged();
+    openFile(prompts_.openFileName(QStringLiteral("Open"), state_.AppPath, formFilter()));
+}
+
+void FileCommands::openFile(const QString& path) {
     editor_.panels()->Basepanel->hide();
-    const QString path =
-        prompts_.openFileName(QStringLiteral("Open"), state_.AppPath, formFilter());
     if (!path.isEmpty() && readForm(path))
         editor_.setWindowTitle(captionWithFile(path, 31));
     editor_.hideSelection();

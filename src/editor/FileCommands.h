@@ -19,6 +19,8 @@ public:
 
     void newClear();
     void open();
+    // Open without its question and dialog: the file given, as when the designer starts with one.
+    void openFile(const QString& path);
     void save();
     void saveAs();
 

@@ -20,6 +20,7 @@
 #include "editor/PropertyPanels.h"
 #include "editor/RotatedPanelCommands.h"
 #include "editor/SelectedObjectCommands.h"
+#include "editor/SymbologyCommands.h"
 #include "editor/TextPanelCommands.h"
 #include "editor/ToolBar.h"
 #include "formats/FormatTemplate.h"
@@ -88,7 +89,7 @@ FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& docume
     buildToolsMenu();
     buildHelpMenu();
     buildEditing();
-    new FileCommands(*this, prompts_, state_, document_);
+    fileCommands_ = new FileCommands(*this, prompts_, state_, document_);
     gridMenu_->checkStep(state_.GridSize);
 
     // The canvas follows the document: a new sheet format redraws it from the origin, a design
@@ -109,6 +110,7 @@ void FormEditor::buildEditing() {
     new FigurePanelCommands(document_, *selection_, *panels_, prompts_, *Utility_);
     auto* textPanel =
         new TextPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
+    new SymbologyCommands(document_, state_, *selection_, *panels_, *Utility_);
     auto* rotatedPanel =
         new RotatedPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
     new PlaceholderCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_,

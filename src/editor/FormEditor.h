@@ -11,6 +11,7 @@ class CanvasMouse;
 class CanvasZoom;
 class DesignDocument;
 class EditorSelection;
+class FileCommands;
 class ObjectCreation;
 class SelectedObjectCommands;
 class ToolBar;
@@ -51,6 +52,7 @@ public:
     void gridRedraw();
 
     Canvas* canvas() const { return canvas_; }
+    FileCommands* fileCommands() const { return fileCommands_; }
     PropertyPanels* panels() const { return panels_; }
     EditorSelection* selection() const { return selection_; }
     ToolBar* toolBar() const { return toolBar_; }
@@ -100,6 +102,7 @@ private:
     double widthTwips_ = 0;
     double heightTwips_ = 0;
     Canvas* canvas_;
+    FileCommands* fileCommands_ = nullptr;
     QScrollBar* hScroll_;
     QScrollBar* vScroll_;
     PropertyPanels* panels_;

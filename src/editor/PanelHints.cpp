@@ -23,6 +23,7 @@ const QHash<QString, QString>& hints() {
         set({"Fontprop(0)", "Fontprop(1)", "Fontprop(2)", "Fontprop2(0)", "Fontprop2(1)",
              "Fontprop2(2)"},
             "Select a property (bold, underline, italic).");
+        set({"Symbologylist"}, "Select the kind of bar code the text prints as.");
         set({"Alignmentpanel"}, "For multi-line text object, select the alignment method.");
         set({"Numberingbutton", "Numberingbutton2"},
             "Press this button for auto-incrementing serial numbers.");

@@ -2,6 +2,7 @@
 #include "editor/PropertyPanels.h"
 
 #include "base/AppState.h"
+#include "document/BarcodeSymbology.h"
 #include "document/DesignDocument.h"
 
 #include <QCheckBox>
@@ -148,6 +149,11 @@ void PropertyPanels::buildTextPanel() {
     Field0->setProperty("Tag", QStringLiteral("input"));
     Field0->setMinimumHeight(Field0->fontMetrics().lineSpacing() * 3);
     Textpanel->layout()->addWidget(Field0);
+    Symbologylist = new QComboBox(Textpanel);
+    Symbologylist->setObjectName("Symbologylist");
+    for (const BarcodeSymbology symbology : BarcodeSymbologies::all)
+        Symbologylist->addItem(BarcodeSymbologies::displayName(symbology));
+    Textpanel->layout()->addWidget(Symbologylist);
     Fontbutton = makeButton(Textpanel, "Fontbutton", QStringLiteral("&Fonts"));
     Ansibutton = makeButton(Textpanel, "Ansibutton", QStringLiteral("&ASCII Char"));
     joinLastInRow(Textpanel, 2);
@@ -280,6 +286,7 @@ void PropertyPanels::applyTextKind(const QString& tag) {
              Aligncheck[2], Fontbutton, Ansibutton, Colorbutton})
         control->setEnabled(text);
     Numberingbutton->setEnabled(tag != u"postnet");
+    Symbologylist->setVisible(tag == u"barcode");
 }
 
 void PropertyPanels::showObjectPanel(DesignDocument& document, ElementRef element, AppState& state,
@@ -358,6 +365,7 @@ void PropertyPanels::loadTextPanel(const DesignDocument& document, ElementRef el
         if (!label)
             return;
         Field0->setPlainText(isPlaceholder(label->Caption) ? QString() : label->Caption);
+        Symbologylist->setCurrentIndex(static_cast<int>(label->Symbology));
         Fontprop[0]->setChecked(label->FontBold);
         Fontprop[1]->setChecked(label->FontUnderline);
         Fontprop[2]->setChecked(label->FontItalic);

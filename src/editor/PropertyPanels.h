@@ -73,6 +73,8 @@ public:
 
     // Text Panel
     QPlainTextEdit* Field0;
+    // What a bar code prints as; shown only while a bar code is selected.
+    QComboBox* Symbologylist;
     QPushButton* Fontbutton;
     QPushButton* Ansibutton;
     std::array<QCheckBox*, 3> Fontprop{};

@@ -8,6 +8,7 @@
 #include "merge/PrintedText.h"
 #include "print/Code39.h"
 #include "print/Postnet.h"
+#include "print/SymbolCode.h"
 #include "render/RotatedTextControl.h"
 #include "render/ShapeLook.h"
 
@@ -113,7 +114,9 @@ void LabelRenderer::PrintTextObject(const LabelPart& label, int r) {
         labelPrintedText(label.Caption, state_.ImportFields, qint64(state_.LabelCounter) - 1).text;
     if (origin.y() > surface_.paperHeight() - bottomGuard)
         return;
-    if (label.Tag == QLatin1String("barcode"))
+    if (label.Tag == QLatin1String("barcode") && label.Symbology != BarcodeSymbology::Code39)
+        printSymbol(label, text);
+    else if (label.Tag == QLatin1String("barcode"))
         PrintCode39(surface_, upperCasedOneForOne(text));
     else if (label.Tag == QLatin1String("postnet"))
         PrintPostnet(surface_, text);
@@ -123,6 +126,13 @@ void LabelRenderer::PrintTextObject(const LabelPart& label, int r) {
         PrintCentred(text);
     else
         surface_.printLine(text);
+}
+
+void LabelRenderer::printSymbol(const LabelPart& label, const QString& text) {
+    if (PrintSymbolCode(surface_, label.Symbology, text, QSizeF(label.Width, label.Height)) ||
+        firstInvalidCode_)
+        return;
+    firstInvalidCode_ = InvalidCode{state_.LabelCounter, label.Symbology, text};
 }
 
 void LabelRenderer::printAligned(const QString& text, double share) {

@@ -3,11 +3,13 @@
 // from the current record and serial number.
 #pragma once
 
+#include "document/BarcodeSymbology.h"
 #include "print/PrintRunState.h"
 #include "print/PrinterSurface.h"
 #include "render/ImageCache.h"
 
 #include <QPointF>
+#include <optional>
 
 struct ImagePart;
 struct LabelPart;
@@ -17,6 +19,13 @@ struct ShapePart;
 
 class LabelRenderer {
 public:
+    // A bar code whose text its symbology cannot encode, so that its label went without it.
+    struct InvalidCode {
+        qint64 label = 0; // the label's place in the run, counted from 1
+        BarcodeSymbology symbology = BarcodeSymbology::Code39;
+        QString text;
+    };
+
     // Reads the sheet format (margins as shifted for the run), the pitches, the current record
     // and the label counter from the run's state. `screenTwipsPerPixel` turns border widths
     // given in screen pixels into printer pixels.
@@ -45,12 +54,17 @@ public:
     void PrintRightAligned(const QString& text);
     void PrintCentred(const QString& text);
 
+    // The first bar code of the run that could not be encoded (Code 39 and POSTNET not
+    // counted: they draw what they can, as they always have).
+    const std::optional<InvalidCode>& firstInvalidCode() const { return firstInvalidCode_; }
+
     // The twips per pixel of the primary screen (15 at 96 dots per inch, also without a screen).
     static double screenTwipsPerPixel();
 
 private:
     void moveOrigin(const QPointF& point);
     void printAligned(const QString& text, double share);
+    void printSymbol(const LabelPart& label, const QString& text);
     void resetPen();
     // Font and text colour of a label or a rotated text, whichever prints next.
     template <typename Part> void useFontOf(const Part& part);
@@ -59,4 +73,5 @@ private:
     PrinterSurface& surface_;
     double screenTwipsPerPixel_;
     ImageCache pictures_;
+    std::optional<InvalidCode> firstInvalidCode_;
 };

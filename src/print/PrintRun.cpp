@@ -84,6 +84,7 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
     if (sheets->importing && importFailed())
         outcome = Outcome::Failed;
     finish(surface);
+    warnOfInvalidCode(renderer, sheets->importing);
     format.TopMargin = topMargin;
     format.LeftMargin = leftMargin;
     return outcome;
@@ -307,6 +308,20 @@ void PrintRun::imagePass(int first, int positions, const LabelReach& reach,
         for (const auto& [part, image] : images)
             renderer.PrintImageObject(*part, image, r);
     }
+}
+
+void PrintRun::warnOfInvalidCode(const LabelRenderer& renderer, bool importing) {
+    const std::optional<LabelRenderer::InvalidCode>& invalid = renderer.firstInvalidCode();
+    if (!invalid)
+        return;
+    // While importing, every label position takes the next record.
+    const QString where = importing ? QStringLiteral("Record %1").arg(invalid->label)
+                                    : QStringLiteral("Label %1").arg(invalid->label);
+    const QString kind = BarcodeSymbologies::displayName(invalid->symbology);
+    prompts_.message(QStringLiteral("%1: \"%2\" is not a valid %3 code. Labels whose %3 code is "
+                                    "not valid were printed without it.")
+                         .arg(where, invalid->text, kind),
+                     messageTitle_, Prompts::Icon::Exclamation);
 }
 
 void PrintRun::finish(PrinterSurface& surface) {

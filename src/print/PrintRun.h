@@ -70,6 +70,8 @@ private:
     void drawCropMarks(const QPointF& origin, PrinterSurface& surface);
     void imagePass(int first, int positions, const LabelReach& reach, LabelRenderer& renderer);
     void finish(PrinterSurface& surface);
+    // Once a run: the first bar code that went unprinted because its text does not encode.
+    void warnOfInvalidCode(const LabelRenderer& renderer, bool importing);
 
     const Design design_;
     PrintRunState& state_;

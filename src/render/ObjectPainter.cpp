@@ -4,6 +4,9 @@
 #include "base/OleColor.h"
 #include "document/Design.h"
 #include "document/LabelAutoSize.h"
+#include "merge/MergeFields.h"
+#include "merge/PrintedText.h"
+#include "render/BarcodeSymbol.h"
 #include "render/ImageCache.h"
 #include "render/RotatedTextControl.h"
 #include "render/ShapeLook.h"
@@ -21,6 +24,16 @@ Qt::Alignment alignment(qint16 value) {
     default:
         return Qt::AlignLeft;
     }
+}
+
+// What the canvas shows of a bar code that libzint draws: the symbol of its caption, or none
+// when the caption holds a placeholder (the text shows what will be merged) or does not
+// encode (the text shows what is wrong).
+std::vector<QRectF> symbolBars(const LabelPart& label, const QRectF& box) {
+    if (label.Tag != u"barcode" || label.Symbology == BarcodeSymbology::Code39 ||
+        labelPrintedText(label.Caption, ImportFieldArray{}, 0).merged)
+        return {};
+    return BarcodeSymbol::encode(label.Symbology, label.Caption).placedIn(box);
 }
 
 } // namespace
@@ -69,7 +82,10 @@ void ObjectPainter::paintLabel(const LabelPart& label) {
     painter_.save();
     if (label.BackStyle == 1)
         painter_.fillRect(box, OleColor::toQColor(label.BackColor));
-    if (!label.Caption.isEmpty()) {
+    const std::vector<QRectF> bars = symbolBars(label, box);
+    for (const QRectF& bar : bars)
+        painter_.fillRect(bar, Qt::black);
+    if (bars.empty() && !label.Caption.isEmpty()) {
         painter_.setClipRect(box, Qt::IntersectClip);
         painter_.setFont(LabelAutoSize::font(label));
         painter_.setPen(OleColor::toQColor(label.ForeColor));

@@ -2,6 +2,7 @@
 #include "DesignerFixture.h"
 #include "app/HelpWindow.h"
 #include "app/MenuShortcutPriority.h"
+#include "document/FormFileWriter.h"
 #include "editor/Canvas.h"
 #include "editor/PropertyPanels.h"
 
@@ -14,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -39,6 +41,51 @@ TEST(AppSetup, PathEndsInOneSeparatorAndHelpIsNamedAfterTheProgram) {
     EXPECT_EQ(state.AppPath, sep);
     EXPECT_EQ(state.AppTitle, "Pressfolio 4.0");
     EXPECT_EQ(state.AppDate, " (31-Jan-97)");
+}
+
+TEST(AppSetup, AnInstalledProgramFindsItsHelpInTheSharedDocumentationFolder) {
+    const struct {
+        bool beside;
+        bool installed;
+        const char* found; // relative to the prefix
+    } rows[] = {
+        {false, true, "share/doc/pressfolio/pressfolio.html"},
+        {true, true, "bin/pressfolio.html"},
+        {false, false, "bin/pressfolio.html"},
+    };
+    for (const auto& row : rows) {
+        QTemporaryDir prefix;
+        QDir(prefix.path()).mkpath("bin");
+        QDir(prefix.path()).mkpath("share/doc/pressfolio");
+        if (row.beside)
+            QFile(prefix.filePath("bin/pressfolio.html")).open(QIODevice::WriteOnly);
+        if (row.installed)
+            QFile(prefix.filePath("share/doc/pressfolio/pressfolio.html"))
+                .open(QIODevice::WriteOnly);
+        AppState state;
+        AppSetup::setTitlesAndPaths(state, prefix.filePath("bin"), "pressfolio");
+        EXPECT_EQ(state.HelpFilePath, QDir::toNativeSeparators(prefix.filePath(row.found)))
+            << row.found;
+    }
+}
+
+TEST_F(MainWindowTest, AFormFileNamedOnTheCommandLineOpensInTheFormEditor) {
+    start();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("card.frm");
+    Design design;
+    design.Textbox.at(design.createObject(ObjectKind::Text)->index)->Caption = "From the desktop";
+    ASSERT_TRUE(FormFileWriter::save(path, design));
+    window->openArguments({"pressfolio"});
+    EXPECT_TRUE(window->document().design().isEmpty());
+    window->openArguments({"pressfolio", path});
+    EXPECT_EQ(window->document().fileName(), path);
+    EXPECT_EQ(window->document().design().Textbox.at(1)->Caption, "From the desktop");
+    EXPECT_FALSE(editor->panels()->Basepanel->isVisibleTo(editor));
+    EXPECT_TRUE(editor->windowTitle().contains("card.frm"));
+    window->openArguments({"pressfolio", dir.filePath("missing.frm")});
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, "Incompatible format.");
 }
 
 TEST_F(MainWindowTest, StartsWithTheFormEditorInsideTheTitledMainWindow) {

@@ -581,3 +581,59 @@ TEST_F(BatchPrinterTest, TheHelpTheReadmeAndTheHelpFileNameThePrintingOptions) {
         EXPECT_TRUE(helpFile.contains(control));
     }
 }
+
+namespace {
+
+// The values that zbarimg reads from every page of a PDF rendered at `dpi`, sorted.
+QStringList scannedPages(const QString& pdf, const QString& folder, int dpi) {
+    QProcess raster;
+    raster.start("pdftoppm", {"-r", QString::number(dpi), "-gray", "-png", pdf, folder + "/page"});
+    EXPECT_TRUE(raster.waitForFinished(60000));
+    QStringList pages;
+    for (const QString& name : QDir(folder).entryList({"page*.png"}, QDir::Files, QDir::Name))
+        pages << folder + "/" + name;
+    QProcess scan;
+    scan.start("zbarimg", QStringList{"--quiet", "--raw"} + pages);
+    EXPECT_TRUE(scan.waitForFinished(60000));
+    QStringList scanned = QString::fromUtf8(scan.readAllStandardOutput()).trimmed().split('\n');
+    scanned.sort();
+    return scanned;
+}
+
+} // namespace
+
+TEST_F(BatchPrinterTest, AMergedQrCodeScansOnEveryOneOf200Labels) {
+    LabelPart& code = add(ObjectKind::Barcode, "*Import*[2]");
+    code.Symbology = BarcodeSymbology::QrCode;
+    code.Width = 1080;
+    code.Height = 1080;
+    const QString pdf = dir.filePath("codes.pdf");
+    const Result result =
+        print({saveForm(), "-i", writeRecords(200), "-o", pdf, "--paper", "letter"});
+    ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+    EXPECT_EQ(pdfPages(pdf), 7);
+    QStringList expected;
+    for (int i = 1; i <= 200; ++i)
+        expected << QStringLiteral("CODE-%1").arg(i);
+    expected.sort();
+    EXPECT_EQ(scannedPages(pdf, dir.path(), 150), expected);
+}
+
+TEST_F(BatchPrinterTest, InvalidEan13ValuesDrawNothingAndTheFirstIsReportedOnceByRecord) {
+    LabelPart& code = add(ObjectKind::Barcode, "*Import*[1]");
+    code.Symbology = BarcodeSymbology::Ean13;
+    code.Width = 1800;
+    code.Height = 720;
+    const QString import = dir.filePath("ean.txt");
+    QFile file(import);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("400638133393\r\n40063813339A\r\n4006381333932\r\n5901234123457\r\n");
+    file.close();
+    const QString pdf = dir.filePath("ean.pdf");
+    const Result result = print({saveForm(), "-i", import, "-o", pdf, "--paper", "letter"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors.trimmed().toStdString(),
+              "Record 2: \"40063813339A\" is not a valid EAN-13 code. Labels whose EAN-13 code "
+              "is not valid were printed without it.");
+    EXPECT_EQ(scannedPages(pdf, dir.path(), 300), (QStringList{"4006381333931", "5901234123457"}));
+}

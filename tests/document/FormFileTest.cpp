@@ -214,6 +214,28 @@ TEST_F(FormFileTest, RichDesignRoundTripsByteForByte) {
     EXPECT_EQ(design.Rotextbox.at(2)->Angle, 90);
 }
 
+TEST_F(FormFileTest, EverySymbologyIsKeptOnTheReservedLineAndRoundTrips) {
+    const std::pair<BarcodeSymbology, QByteArray> rows[] = {
+        {BarcodeSymbology::Code39, ""},       {BarcodeSymbology::Code128, "CODE128"},
+        {BarcodeSymbology::Ean13, "EAN13"},   {BarcodeSymbology::UpcA, "UPCA"},
+        {BarcodeSymbology::QrCode, "QRCODE"}, {BarcodeSymbology::DataMatrix, "DATAMATRIX"},
+    };
+    for (const auto& [symbology, word] : rows) {
+        SCOPED_TRACE(word.toStdString());
+        design.clear();
+        LabelPart& code = *design.Textbox.at(design.createObject(ObjectKind::Barcode)->index);
+        code.Caption = "4006381333931";
+        code.Symbology = symbology;
+        const LabelPart made = code;
+        const QByteArray first = written();
+        EXPECT_TRUE(first.contains("\r\nFalse\r\n" + word + "\r\n-2147483640\r\n"));
+        ASSERT_EQ(readBytes(first), FormFileReader::Result::Read);
+        EXPECT_EQ(label(1).Symbology, symbology);
+        EXPECT_EQ(label(1).Caption, made.Caption);
+        EXPECT_EQ(written(), first);
+    }
+}
+
 TEST_F(FormFileTest, WindowsCodePageWhenEveryCharacterFits) {
     design.createObject(ObjectKind::Text);
     label(1).Caption = "na\u00efve \u00a3";
@@ -351,6 +373,10 @@ TEST_F(FormFileTest, LabelPropertiesFollowTheirReadingRule) {
         {"fore colour number", 8, "255", [](auto& l) { EXPECT_EQ(l.ForeColor, 255); }},
         {"autosize number", 14, "0", [](auto& l) { EXPECT_FALSE(l.AutoSize); }},
         {"reserved line ignored", 7, "garbage", [](auto& l) { EXPECT_EQ(l.FontName, "Arial"); }},
+        {"symbology in any case", 7, " QrCode ",
+         [](auto& l) { EXPECT_EQ(l.Symbology, BarcodeSymbology::QrCode); }},
+        {"unknown symbology is Code 39", 7, "PDF417",
+         [](auto& l) { EXPECT_EQ(l.Symbology, BarcodeSymbology::Code39); }},
         {"tag as text", 19, " Text ", [](auto& l) { EXPECT_EQ(l.Tag, " Text "); }},
     };
     for (const RuleRow& row : rows) {

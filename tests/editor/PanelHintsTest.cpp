@@ -30,6 +30,7 @@ TEST_F(PanelHintsTest, EachHintedControlShowsItsHint) {
          "addobjectmenu",
          {"Field(0)", "Fontbutton", "Ansibutton", "Fontprop(1)", "Alignmentpanel",
           "Numberingbutton", "Importbutton", "Snapbutton4", "Colorbutton"}},
+        {"Textpanel", "mnuBarcode", {"Symbologylist"}},
         {"Rotatepanel",
          "mnuRotated",
          {"Field(1)", "Fontbutton2", "Ansibutton2", "Fontprop2(0)", "Numberingbutton2",

@@ -1,0 +1,35 @@
+// Choosing the symbology of a bar code.
+#include "editor/SymbologyCommands.h"
+
+#include "base/AppState.h"
+#include "document/DesignDocument.h"
+#include "editor/EditorSelection.h"
+#include "editor/PropertyPanels.h"
+
+#include <QComboBox>
+
+SymbologyCommands::SymbologyCommands(DesignDocument& document, AppState& state,
+                                     EditorSelection& selection, PropertyPanels& panels,
+                                     QWidget& keyboardSink)
+    : QObject(&panels), document_(document), state_(state), selection_(selection),
+      keyboardSink_(keyboardSink) {
+    // Only the user's choice: filling the panel from an object sets the entry without a step.
+    connect(panels.Symbologylist, &QComboBox::activated, this, &SymbologyCommands::choose);
+}
+
+void SymbologyCommands::choose(int entry) {
+    const std::optional<ElementRef> element = selection_.selectedObject();
+    if (state_.PanelUpdating == 1 || !element || element->collection != Collection::Textbox ||
+        entry < 0 || entry >= int(BarcodeSymbologies::all.size()))
+        return;
+    const LabelPart* label = document_.design().Textbox.at(element->index);
+    if (!label || label->Tag != u"barcode")
+        return;
+    const BarcodeSymbology symbology = BarcodeSymbologies::all[entry];
+    document_.setProperties(*element, tr("Bar Code Kind"), [symbology](const ObjectParts& parts) {
+        parts.label->Symbology = symbology;
+    });
+    selection_.syncSelection();
+    selection_.showHandles();
+    keyboardSink_.setFocus();
+}
