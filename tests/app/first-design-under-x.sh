@@ -12,9 +12,10 @@ done
 work=$(mktemp -d)
 xvfb="" app=""
 cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
+    # A designer stopped by a sanitizer report may not answer a polite kill.
+    if [ -n "$app" ]; then kill -9 "$app" 2>/dev/null || true; fi
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -54,9 +55,16 @@ export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$work/run"
 
+# In a sanitized build: libxkbcommon-x11, under Qt's X platform, hands strndup a name that is not
+# NUL-terminated, which the strict string check reads past; that check stays on everywhere else.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 "$work/$(basename "$designer")" >"$work/designer.log" 2>&1 &
 app=$!
-window=$(timeout 20 xdotool search --sync --name '^Pressfolio' | head -1)
+window=$(timeout 20 xdotool search --sync --name '^Pressfolio' | head -1) || {
+    echo "The designer's window did not show:" >&2
+    cat "$work/designer.log" >&2
+    exit 1
+}
 xdotool windowfocus --sync "$window"
 sleep 0.5
 
@@ -75,7 +83,11 @@ xdotool windowfocus --sync "$window"
 
 fileCommand x
 waitFor bash -c "! kill -0 $app 2>/dev/null"
-wait "$app" || { echo "The designer ended with status $?" >&2; exit 1; }
+wait "$app" || {
+    echo "The designer ended with status $?:" >&2
+    cat "$work/designer.log" >&2
+    exit 1
+}
 app=""
 
 tr -d "\r" <"$form" | grep -qx "Hello from X" || {
