@@ -174,8 +174,7 @@ void CanvasMouse::drop(const QPointF& twips) {
         c_.document.markChanged();
         return;
     }
-    c_.selection.syncSelection();
-    c_.selection.showHandles();
+    c_.selection.showHandlesAgain();
     if (source.collection == Collection::Textbox && design.Shapebox.contains(source.index))
         c_.selection.takeAspectRatio();
 }
@@ -215,8 +214,7 @@ void CanvasMouse::releaseHandle() {
         c_.document.setBox(*selected, *box);
         c_.selection.takeAspectRatio();
     }
-    c_.selection.syncSelection();
-    c_.selection.showHandles();
+    c_.selection.showHandlesAgain();
 }
 
 void CanvasMouse::moveEnd(int mark, const QPointF& twips) {

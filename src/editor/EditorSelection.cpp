@@ -80,6 +80,26 @@ void EditorSelection::showHandles() {
     hideEndMarks();
 }
 
+std::optional<ElementRef> EditorSelection::selectedIn(Collection collection) const {
+    if (!selected_ || selected_->collection != collection ||
+        !document_.design().contains(*selected_))
+        return std::nullopt;
+    return selected_;
+}
+
+std::optional<ElementRef> EditorSelection::selectedLabel() const {
+    const std::optional<ElementRef> label = selectedIn(Collection::Textbox);
+    const Design& design = document_.design();
+    if (!label || design.Shapebox.contains(label->index) || design.Linebox.contains(label->index))
+        return std::nullopt;
+    return label;
+}
+
+void EditorSelection::showHandlesAgain() {
+    syncSelection();
+    showHandles();
+}
+
 void EditorSelection::syncSelection() {
     if (!selected_ || !document_.design().contains(*selected_))
         return;

@@ -22,6 +22,10 @@ public:
     EditorSelection(Canvas& canvas, DesignDocument& document, AppState& state);
 
     std::optional<ElementRef> selectedObject() const { return selected_; }
+    // The selected object when it is of this collection and still in the design.
+    std::optional<ElementRef> selectedIn(Collection collection) const;
+    // The selected text, bar code or POSTNET object: a label that carries no shape or line.
+    std::optional<ElementRef> selectedLabel() const;
     void select(ElementRef element) { selected_ = element; }
     // Nothing selected: no handles, no end marks, AspectRatio 0.
     void clear();
@@ -33,6 +37,8 @@ public:
     void showHandles();
     // SyncSelection: RubberBand from the selected object.
     void syncSelection();
+    // SyncSelection, then ShowHandles: the handles around the object as a command left it.
+    void showHandlesAgain();
     void hideHandles();
     void hideEndMarks();
     // The end marks centred on the selected line's ends (shown or not as they were).

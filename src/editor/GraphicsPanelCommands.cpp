@@ -34,14 +34,6 @@ bool GraphicsPanelCommands::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-std::optional<ElementRef> GraphicsPanelCommands::selectedImage() const {
-    const std::optional<ElementRef> selected = selection_.selectedObject();
-    if (!selected || selected->collection != Collection::Graphicsbox ||
-        !document_.design().contains(*selected))
-        return std::nullopt;
-    return selected;
-}
-
 ImageControl GraphicsPanelCommands::pictureOf(ElementRef element) const {
     ImageControl control;
     control.setPicture(document_.design().Graphicsbox.at(element.index)->Picture);
@@ -49,7 +41,7 @@ ImageControl GraphicsPanelCommands::pictureOf(ElementRef element) const {
 }
 
 void GraphicsPanelCommands::chooseFile(bool fromNameBox) {
-    const std::optional<ElementRef> element = selectedImage();
+    const std::optional<ElementRef> element = selection_.selectedIn(Collection::Graphicsbox);
     if (!element)
         return;
     ImagePart image = *document_.design().Graphicsbox.at(element->index);
@@ -59,14 +51,13 @@ void GraphicsPanelCommands::chooseFile(bool fromNameBox) {
         panels_.Picturefile->setText(image.Tag);
     }
     if (fromNameBox) {
-        selection_.syncSelection();
-        selection_.showHandles();
+        selection_.showHandlesAgain();
     }
 }
 
 void GraphicsPanelCommands::reproportion() {
     keyboardSink_.setFocus();
-    const std::optional<ElementRef> element = selectedImage();
+    const std::optional<ElementRef> element = selection_.selectedIn(Collection::Graphicsbox);
     if (!element)
         return;
     const ImageControl control = pictureOf(*element);
@@ -76,14 +67,13 @@ void GraphicsPanelCommands::reproportion() {
     document_.setProperties(*element, tr("Reproportion"), [&](const ObjectParts& parts) {
         parts.image->Height = static_cast<float>(parts.image->Width * proportion);
     });
-    selection_.syncSelection();
-    selection_.showHandles();
+    selection_.showHandlesAgain();
     selection_.takeAspectRatio();
 }
 
 void GraphicsPanelCommands::rotate() {
     keyboardSink_.setFocus();
-    const std::optional<ElementRef> element = selectedImage();
+    const std::optional<ElementRef> element = selection_.selectedIn(Collection::Graphicsbox);
     if (!element)
         return;
     if (pictureOf(*element).imageFlags() != ImageControl::rasterImage) {
@@ -96,6 +86,5 @@ void GraphicsPanelCommands::rotate() {
         image.Turns = static_cast<qint16>((image.Turns + 1) % 4);
         std::swap(image.Width, image.Height);
     });
-    selection_.syncSelection();
-    selection_.showHandles();
+    selection_.showHandlesAgain();
 }

@@ -31,7 +31,6 @@ private:
     void reproportion();
     // Turns a raster picture a quarter clockwise; width and height change places.
     void rotate();
-    std::optional<ElementRef> selectedImage() const;
     // The picture of an image object, loaded from its file.
     ImageControl pictureOf(ElementRef element) const;
 

@@ -13,12 +13,15 @@ Ruler rulerFor(int gridSize) {
     switch (gridSize) {
     case 180:
     case 360:
-    case 720: return Ruler::Inches;
+    case 720:
+        return Ruler::Inches;
     case 576:
     case 288:
     case 144:
-    case 72: return Ruler::Centimetres;
-    default: return Ruler::None;
+    case 72:
+        return Ruler::Centimetres;
+    default:
+        return Ruler::None;
     }
 }
 

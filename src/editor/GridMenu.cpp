@@ -1,8 +1,8 @@
 // The Grid submenu.
 #include "editor/GridMenu.h"
 
-#include "base/Prompts.h"
 #include "base/NumberRules.h"
+#include "base/Prompts.h"
 
 #include <QAction>
 
@@ -10,14 +10,24 @@ namespace {
 
 struct Item {
     const char* caption;
-    int gridSize;  // 0: separator or a question
+    int gridSize; // 0: separator or a question
 };
 
 const Item items[] = {
-    {"1/2 inch &L", 720}, {"1/4 inch &M", 360}, {"1/8 inch &S", 180}, {"1/16 inch &VS", 90},
-    {"-", 0},             {"&1 cm ", 576},      {"1/&2 cm", 288},     {"1/&4 cm", 144},
-    {"1/&8 cm", 72},      {"-", 0},             {"Customize (inches)", 0}, {"Customize (cm)", 0},
-    {"-", 0},             {"&Disabled", 12},
+    {"1/2 inch &L", 720},
+    {"1/4 inch &M", 360},
+    {"1/8 inch &S", 180},
+    {"1/16 inch &VS", 90},
+    {"-", 0},
+    {"&1 cm ", 576},
+    {"1/&2 cm", 288},
+    {"1/&4 cm", 144},
+    {"1/&8 cm", 72},
+    {"-", 0},
+    {"Customize (inches)", 0},
+    {"Customize (cm)", 0},
+    {"-", 0},
+    {"&Disabled", 12},
 };
 constexpr int customInches = 11;
 constexpr int customCentimetres = 12;
@@ -30,8 +40,8 @@ GridMenu::GridMenu(Prompts& prompts, QWidget* parent)
     int number = 0;
     for (const Item& entry : items) {
         ++number;
-        QAction* action = entry.caption == QLatin1String("-") ? addSeparator()
-                                                              : addAction(entry.caption);
+        QAction* action =
+            entry.caption == QLatin1String("-") ? addSeparator() : addAction(entry.caption);
         action->setObjectName(QStringLiteral("mnusnapsize(%1)").arg(number));
         if (!action->isSeparator()) {
             action->setCheckable(true);
@@ -46,7 +56,9 @@ GridMenu::GridMenu(Prompts& prompts, QWidget* parent)
     items_ << refresh_;
 }
 
-QAction* GridMenu::item(int number) const { return items_.value(number - 1); }
+QAction* GridMenu::item(int number) const {
+    return items_.value(number - 1);
+}
 
 void GridMenu::checkStep(int gridSize) {
     for (int number = 1; number <= 13; ++number)

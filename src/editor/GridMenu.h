@@ -15,7 +15,7 @@ public:
 
     // Puts the check mark on the item of a step, as at start-up.
     void checkStep(int gridSize);
-    QAction* item(int number) const;  // 1 to 15, `mnusnapsize(k)`; 15 is Refresh
+    QAction* item(int number) const; // 1 to 15, `mnusnapsize(k)`; 15 is Refresh
     QAction* refreshAction() const { return refresh_; }
 
 signals:

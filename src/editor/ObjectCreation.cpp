@@ -234,6 +234,5 @@ void ObjectCreation::showSelection(ObjectKind kind) {
         document_.markChanged();
         return;
     }
-    selection_.syncSelection();
-    selection_.showHandles();
+    selection_.showHandlesAgain();
 }

@@ -64,11 +64,10 @@ void PlaceholderCommands::connectTextImport(const TextImport& import) {
 }
 
 bool PlaceholderCommands::codeSelected() const {
-    const std::optional<ElementRef> selected = selection_.selectedObject();
-    if (!selected || selected->collection != Collection::Textbox ||
-        !document_.design().contains(*selected))
+    const std::optional<ElementRef> label = selection_.selectedLabel();
+    if (!label)
         return false;
-    const QString& tag = document_.design().Textbox.at(selected->index)->Tag;
+    const QString& tag = document_.design().Textbox.at(label->index)->Tag;
     return tag == u"barcode" || tag == u"postnet";
 }
 
@@ -89,8 +88,7 @@ void PlaceholderCommands::pressTextImport(const TextImport& import) {
     import.write(PlaceholderText::mergeText(fields, import.textPanel ? QStringLiteral("\n")
                                                                      : QStringLiteral("\r\n")));
     closeList(import.button, import.list);
-    selection_.syncSelection();
-    selection_.showHandles();
+    selection_.showHandlesAgain();
     keyboardSink_.setFocus();
 }
 
@@ -116,10 +114,8 @@ void PlaceholderCommands::pressImageImport() {
     const QString name = PlaceholderText::imageName(chosen.isEmpty() ? 0 : list->row(chosen[0]));
     panels_.Picturefile->setText(name);
     closeList(button, list);
-    const std::optional<ElementRef> selected = selection_.selectedObject();
-    if (selected && selected->collection == Collection::Graphicsbox &&
-        document_.design().contains(*selected))
-        document_.setProperties(*selected, tr("Import"), [&](const ObjectParts& parts) {
+    if (const std::optional<ElementRef> image = selection_.selectedIn(Collection::Graphicsbox))
+        document_.setProperties(*image, tr("Import"), [&](const ObjectParts& parts) {
             parts.image->Picture = name;
             parts.image->Tag = name;
             parts.image->Turns = 0;

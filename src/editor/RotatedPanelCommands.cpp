@@ -63,18 +63,10 @@ bool RotatedPanelCommands::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-std::optional<ElementRef> RotatedPanelCommands::selectedRotated() const {
-    const std::optional<ElementRef> selected = selection_.selectedObject();
-    if (!selected || selected->collection != Collection::Rotextbox ||
-        !document_.design().contains(*selected))
-        return std::nullopt;
-    return selected;
-}
-
 void RotatedPanelCommands::typed(const QString& text) {
     if (state_.PanelUpdating == 1)
         return;
-    const std::optional<ElementRef> element = selectedRotated();
+    const std::optional<ElementRef> element = selection_.selectedIn(Collection::Rotextbox);
     if (!element)
         return;
     document_.typeText(*element, typingSession_, [&](const ObjectParts& parts) {
@@ -88,22 +80,22 @@ void RotatedPanelCommands::typed(const QString& text) {
         const double along = RotatedTextControl::textSize(part).width();
         (isUpright(part.Angle) ? part.Height : part.Width) = static_cast<float>(along);
     });
-    showHandlesAgain();
+    selection_.showHandlesAgain();
 }
 
 void RotatedPanelCommands::chooseRotation(int entry) {
-    const std::optional<ElementRef> element = selectedRotated();
+    const std::optional<ElementRef> element = selection_.selectedIn(Collection::Rotextbox);
     if (!element)
         return;
     document_.setProperties(*element, tr("Rotation"), [&](const ObjectParts& parts) {
         parts.rotated->Angle = angleOf(entry);
         sizeByRotation(*parts.rotated);
     });
-    showHandlesAgain();
+    selection_.showHandlesAgain();
 }
 
 void RotatedPanelCommands::chooseStyle(int box, bool on) {
-    if (const std::optional<ElementRef> element = selectedRotated()) {
+    if (const std::optional<ElementRef> element = selection_.selectedIn(Collection::Rotextbox)) {
         document_.setStyle(*element, tr("Style"), [&](const ObjectParts& parts) {
             RotatedPart& part = *parts.rotated;
             (box == 0 ? part.FontBold : box == 1 ? part.FontUnderline : part.FontItalic) = on;
@@ -116,7 +108,7 @@ void RotatedPanelCommands::chooseColour() {
     keyboardSink_.setFocus();
     const std::optional<QColor> chosen =
         prompts_.colour(panels_.lastDialogColour, QStringLiteral("Color"));
-    const std::optional<ElementRef> element = selectedRotated();
+    const std::optional<ElementRef> element = selection_.selectedIn(Collection::Rotextbox);
     if (!chosen)
         return;
     panels_.lastDialogColour = *chosen;
@@ -127,7 +119,7 @@ void RotatedPanelCommands::chooseColour() {
 }
 
 void RotatedPanelCommands::chooseFont() {
-    if (const std::optional<ElementRef> element = selectedRotated()) {
+    if (const std::optional<ElementRef> element = selection_.selectedIn(Collection::Rotextbox)) {
         const QFont initial = FontsDialog::fontOf(*document_.design().Rotextbox.at(element->index));
         if (const std::optional<QFont> font =
                 FontsDialog::ask(prompts_, initial, panels_.Fontprop2)) {
@@ -141,9 +133,4 @@ void RotatedPanelCommands::chooseFont() {
     selection_.hideHandles();
     document_.markChanged();
     keyboardSink_.setFocus();
-}
-
-void RotatedPanelCommands::showHandlesAgain() {
-    selection_.syncSelection();
-    selection_.showHandles();
 }

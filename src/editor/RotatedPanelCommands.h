@@ -41,8 +41,6 @@ private:
     void chooseStyle(int box, bool on);
     void chooseColour();
     void chooseFont();
-    std::optional<ElementRef> selectedRotated() const;
-    void showHandlesAgain();
 
     DesignDocument& document_;
     AppState& state_;

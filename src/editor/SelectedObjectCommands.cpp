@@ -149,8 +149,7 @@ void SelectedObjectCommands::showSelectionAgain(bool lineChanged) {
             c_.document.markChanged();
         return;
     }
-    c_.selection.syncSelection();
-    c_.selection.showHandles();
+    c_.selection.showHandlesAgain();
 }
 
 QString SelectedObjectCommands::removalQuestion(ElementRef element) const {

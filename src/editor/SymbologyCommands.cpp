@@ -18,18 +18,15 @@ SymbologyCommands::SymbologyCommands(DesignDocument& document, AppState& state,
 }
 
 void SymbologyCommands::choose(int entry) {
-    const std::optional<ElementRef> element = selection_.selectedObject();
-    if (state_.PanelUpdating == 1 || !element || element->collection != Collection::Textbox ||
-        entry < 0 || entry >= int(BarcodeSymbologies::all.size()))
-        return;
-    const LabelPart* label = document_.design().Textbox.at(element->index);
-    if (!label || label->Tag != u"barcode")
+    const std::optional<ElementRef> element = selection_.selectedLabel();
+    if (state_.PanelUpdating == 1 || !element || entry < 0 ||
+        entry >= int(BarcodeSymbologies::all.size()) ||
+        document_.design().Textbox.at(element->index)->Tag != u"barcode")
         return;
     const BarcodeSymbology symbology = BarcodeSymbologies::all[entry];
     document_.setProperties(*element, tr("Bar Code Kind"), [symbology](const ObjectParts& parts) {
         parts.label->Symbology = symbology;
     });
-    selection_.syncSelection();
-    selection_.showHandles();
+    selection_.showHandlesAgain();
     keyboardSink_.setFocus();
 }

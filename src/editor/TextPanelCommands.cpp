@@ -63,21 +63,10 @@ bool TextPanelCommands::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-std::optional<ElementRef> TextPanelCommands::selectedText() const {
-    const std::optional<ElementRef> selected = selection_.selectedObject();
-    if (!selected || selected->collection != Collection::Textbox)
-        return std::nullopt;
-    const Design& design = document_.design();
-    if (!design.contains(*selected) || design.Shapebox.contains(selected->index) ||
-        design.Linebox.contains(selected->index))
-        return std::nullopt;
-    return selected;
-}
-
 void TextPanelCommands::typed() {
     if (state_.PanelUpdating == 1)
         return; // the panel is being filled from the object
-    const std::optional<ElementRef> element = selectedText();
+    const std::optional<ElementRef> element = selection_.selectedLabel();
     if (!element)
         return;
     QString text = panels_.Field0->toPlainText();
@@ -87,12 +76,12 @@ void TextPanelCommands::typed() {
         label.Caption = text.trimmed().isEmpty() ? placeholderOf(label.Tag) : text;
         fitIfAutoSized(label);
     });
-    showHandlesAgain();
+    selection_.showHandlesAgain();
 }
 
 void TextPanelCommands::restyle(const QString& name,
                                 const std::function<void(const ObjectParts&)>& edit) {
-    if (const std::optional<ElementRef> element = selectedText())
+    if (const std::optional<ElementRef> element = selection_.selectedLabel())
         document_.setStyle(*element, name, edit);
     keyboardSink_.setFocus();
 }
@@ -124,7 +113,7 @@ void TextPanelCommands::chooseColour() {
 }
 
 void TextPanelCommands::chooseFont() {
-    if (const std::optional<ElementRef> element = selectedText()) {
+    if (const std::optional<ElementRef> element = selection_.selectedLabel()) {
         const QFont initial = FontsDialog::fontOf(*document_.design().Textbox.at(element->index));
         if (const std::optional<QFont> font =
                 FontsDialog::ask(prompts_, initial, panels_.Fontprop)) {
@@ -135,11 +124,6 @@ void TextPanelCommands::chooseFont() {
         }
     }
     // Also after Cancel: the handles again, the design counted as changed, the keys to the canvas.
-    showHandlesAgain();
+    selection_.showHandlesAgain();
     keyboardSink_.setFocus();
-}
-
-void TextPanelCommands::showHandlesAgain() {
-    selection_.syncSelection();
-    selection_.showHandles();
 }

@@ -38,10 +38,7 @@ private:
     void chooseAlignment(int option);
     void chooseColour();
     void chooseFont();
-    // The selected object when it is a text, bar code or POSTNET object.
-    std::optional<ElementRef> selectedText() const;
     void restyle(const QString& name, const std::function<void(const ObjectParts&)>& edit);
-    void showHandlesAgain();
 
     DesignDocument& document_;
     AppState& state_;
