@@ -586,16 +586,14 @@ namespace {
 
 // The values that zbarimg reads from every page of a PDF rendered at `dpi`, sorted.
 QStringList scannedPages(const QString& pdf, const QString& folder, int dpi) {
-    QProcess raster;
-    raster.start("pdftoppm", {"-r", QString::number(dpi), "-gray", "-png", pdf, folder + "/page"});
-    EXPECT_TRUE(raster.waitForFinished(60000));
+    runTool("pdftoppm", {"-r", QString::number(dpi), "-gray", "-png", pdf, folder + "/page"});
     QStringList pages;
     for (const QString& name : QDir(folder).entryList({"page*.png"}, QDir::Files, QDir::Name))
         pages << folder + "/" + name;
-    QProcess scan;
-    scan.start("zbarimg", QStringList{"--quiet", "--raw"} + pages);
-    EXPECT_TRUE(scan.waitForFinished(60000));
-    QStringList scanned = QString::fromUtf8(scan.readAllStandardOutput()).trimmed().split('\n');
+    QStringList scanned =
+        QString::fromUtf8(runTool("zbarimg", QStringList{"--quiet", "--raw"} + pages))
+            .trimmed()
+            .split('\n');
     scanned.sort();
     return scanned;
 }

@@ -1,25 +1,10 @@
 #include "print/Code39.h"
 #include "print/PdfSurface.h"
 
-#include <QProcess>
-#include <QStandardPaths>
+#include "PdfInspection.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Runs a program and returns its standard output, failing the test when it does not succeed.
-QString run(const QString& program, const QStringList& arguments) {
-    const QString path = QStandardPaths::findExecutable(program);
-    EXPECT_FALSE(path.isEmpty()) << program.toStdString() << " is not installed";
-    QProcess process;
-    process.start(path, arguments);
-    process.waitForFinished(60000);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-} // namespace
 
 TEST(BarCodeScan, Code39PrintedToPdfScansBackToItsText) {
     QTemporaryDir dir;
@@ -36,11 +21,9 @@ TEST(BarCodeScan, Code39PrintedToPdfScansBackToItsText) {
         }
         surface.endDoc();
     }
-    run("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf, dir.filePath("code")});
-    QStringList scanned = run("zbarimg", {"--quiet", "--raw", "-Sdisable", "-Scode39.enable",
-                                          dir.filePath("code.png")})
-                              .split('\n');
-    scanned.sort();
+    PdfInspection::runTool(
+        "pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf, dir.filePath("code")});
+    const QStringList scanned = PdfInspection::scannedCode39(dir.filePath("code.png"));
     QStringList expected = texts;
     expected.sort();
     EXPECT_EQ(scanned, expected);

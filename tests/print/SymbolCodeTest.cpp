@@ -4,23 +4,14 @@
 #include "print/PdfSurface.h"
 #include "print/RecordingSurface.h"
 
-#include <QProcess>
-#include <QStandardPaths>
+#include "PdfInspection.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Runs a program and returns its standard output, failing the test when it does not succeed.
-QString run(const QString& program, const QStringList& arguments) {
-    const QString path = QStandardPaths::findExecutable(program);
-    EXPECT_FALSE(path.isEmpty()) << program.toStdString() << " is not installed";
-    QProcess process;
-    process.start(path, arguments);
-    process.waitForFinished(60000);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+using PdfInspection::runTool;
 
 struct ScanCase {
     BarcodeSymbology symbology;
@@ -56,8 +47,10 @@ TEST_P(SymbolScan, PrintedToPdfScansBackToItsValue) {
         surface.endDoc();
         ASSERT_TRUE(surface.error().isEmpty());
     }
-    run("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf, dir.filePath("code")});
-    EXPECT_EQ(run(row.scanner, row.options + QStringList{dir.filePath("code.png")}), row.scanned);
+    runTool("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf, dir.filePath("code")});
+    const QByteArray scanned =
+        runTool(row.scanner, row.options + QStringList{dir.filePath("code.png")});
+    EXPECT_EQ(QString::fromUtf8(scanned).trimmed(), row.scanned);
 }
 
 INSTANTIATE_TEST_SUITE_P(
