@@ -39,6 +39,10 @@ void previewFirstPage(benchmark::State& run) {
         dialog.show();
         if (dialog.previewWidget()->pageCount() != 1)
             run.SkipWithError("no first page");
+        // The page drawn holds a whole sheet of labels; the run stops at the next sheet's first.
+        if (dialog.labelsPlaced() < labelsPerSheet)
+            run.SkipWithError("the first page holds fewer labels than a sheet");
+        run.counters["labels"] = double(dialog.labelsPlaced());
     }
 }
 
@@ -51,6 +55,10 @@ void previewPageCount(benchmark::State& run) {
         dialog.countPages();
         if (dialog.pageCount() != records / labelsPerSheet)
             run.SkipWithError("wrong page count");
+        // Every record was read and placed, not only every sheet begun.
+        if (dialog.labelsPlaced() != records)
+            run.SkipWithError("not every record was placed");
+        run.counters["labels"] = double(dialog.labelsPlaced());
     }
 }
 

@@ -65,6 +65,7 @@ int PreviewRun::run(QPrinter& geometry, QPrinter& target, int drawn, int last, P
     progress_.last = last;
     progress_.abandoned = false;
     PrintRun(design_, state, *this, prompts, messageTitle_).run(surface);
+    labelsPlaced_ = state.LabelCounter;
     progress_.surface = nullptr;
     progress_.stop = nullptr;
     return surface.pagesBegun();

@@ -38,6 +38,9 @@ public:
     // Runs through every page without drawing and returns their number; `keepGoing` is asked
     // now and then and ends the count early (no value) when it says no.
     std::optional<int> countPages(QPrinter& printer, const std::function<bool()>& keepGoing);
+    // The labels the last run began, each reading its record when importing; a run stopped
+    // after a page counts the first label of the next.
+    qint64 labelsPlaced() const { return labelsPlaced_; }
 
 private:
     // Runs up to and including page `last` (0: every page), drawing page `drawn` (0: none).
@@ -56,6 +59,7 @@ private:
     const Design design_;
     Settings settings_;
     QString messageTitle_;
+    qint64 labelsPlaced_ = 0;
     // The run under way.
     struct Progress {
         const PrinterSurface* surface = nullptr;

@@ -34,6 +34,8 @@ public:
     // Counts the pages, letting the window answer meanwhile; called once the first page shows.
     void countPages();
     QPrintPreviewWidget* previewWidget() const { return preview_; }
+    // The labels the last run behind the preview began.
+    qint64 labelsPlaced() const { return run_.labelsPlaced(); }
 
     // Draws the current page on `target`, as the preview widget asks for it.
     void paintPage(QPrinter* target);
