@@ -25,11 +25,11 @@ ChildWindow* childWindowOf(QObject* object) {
 
 bool MenuShortcutPriority::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && swallowedPress_) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->keyCombination() == *swallowedPress_) {
-            swallowedPress_.reset();
+        // The press follows its override at once; a stale wait would eat a later one.
+        const bool swallowed = static_cast<QKeyEvent*>(event)->keyCombination() == *swallowedPress_;
+        swallowedPress_.reset();
+        if (swallowed)
             return true;
-        }
     }
     if (event->type() != QEvent::ShortcutOverride)
         return false;
