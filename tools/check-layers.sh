@@ -5,38 +5,33 @@
 #   check-layers.sh --self-test   shows that an upward include is caught
 set -uo pipefail
 
-layers=(base formats document merge render print editor formatcontrol printcontrol mergeeditor app cli)
+layers="base formats document merge render print editor formatcontrol printcontrol mergeeditor app cli"
 
-rank_of() {
-    local i
-    for i in "${!layers[@]}"; do
-        [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }
-    done
-    echo -1
-}
-
+# One grep over the whole tree and one awk pass over its lines: "file:line:#include ...".
 check() {
-    local src=$1 failures=0 file folder rank line target target_rank
-    while IFS= read -r file; do
-        folder=${file#"$src"/}
-        folder=${folder%%/*}
-        rank=$(rank_of "$folder")
-        if [ "$rank" -lt 0 ]; then
-            echo "$file: folder '$folder' is not a known layer"
-            failures=$((failures + 1))
-            continue
-        fi
-        while IFS= read -r line; do
-            target=$(sed -E 's/^[^"]*"([^/"]+)\/.*/\1/' <<<"${line#*:}")
-            target_rank=$(rank_of "$target")
-            [ "$target_rank" -lt 0 ] && continue
-            if [ "$target_rank" -gt "$rank" ]; then
-                echo "$file:${line%%:*}: $folder must not include $target (a higher layer)"
-                failures=$((failures + 1))
-            fi
-        done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' "$file")
-    done < <(find "$src" -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
-    [ "$failures" -eq 0 ]
+    local src=$1
+    (cd "$src" && find . -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
+        xargs -0 -r grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' /dev/null;
+     find . -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%p:0:#folder\n') |
+    awk -v layers="$layers" '
+        BEGIN { n = split(layers, names, " "); for (i = 1; i <= n; i++) rank[names[i]] = i }
+        {
+            file = $0; sub(/:.*/, "", file)
+            rest = substr($0, length(file) + 2); line = rest; sub(/:.*/, "", line)
+            sub(/^\.\//, "", file)
+            folder = file; sub(/\/.*/, "", folder)
+            if (!(folder in rank)) {
+                if (!(folder in reported)) { print file ": folder \x27" folder "\x27 is not a known layer"; reported[folder] = 1; failures++ }
+                next
+            }
+            if (line == 0) next
+            target = rest; sub(/^[^"]*"/, "", target); sub(/\/.*/, "", target)
+            if ((target in rank) && rank[target] > rank[folder]) {
+                print file ":" line ": " folder " must not include " target " (a higher layer)"
+                failures++
+            }
+        }
+        END { exit failures > 0 }'
 }
 
 self_test() {
@@ -53,6 +48,13 @@ self_test() {
     printf '#include "print/Ok.h"\n' >"$tree/base/Up.cpp"
     if check "$tree" >/dev/null; then
         echo "self-test: an upward include went unnoticed"
+        return 1
+    fi
+    mkdir -p "$tree/stray"
+    rm "$tree/base/Up.cpp"
+    printf '// nothing\n' >"$tree/stray/Lost.h"
+    if check "$tree" >/dev/null; then
+        echo "self-test: a folder outside the layers went unnoticed"
         return 1
     fi
     echo "self-test passed"
