@@ -56,6 +56,16 @@ Prompts::Answer QtPrompts::message(const QString& text, const QString& title, Ic
     return answerOf(box.exec());
 }
 
+int QtPrompts::choice(const QString& text, const QString& title, Icon icon,
+                      const QStringList& buttons) {
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, parent_);
+    QList<QAbstractButton*> pressable;
+    for (const QString& caption : buttons)
+        pressable.append(box.addButton(caption, QMessageBox::AcceptRole));
+    box.exec();
+    return int(pressable.indexOf(box.clickedButton()));
+}
+
 std::optional<QString> QtPrompts::input(const QString& prompt, const QString& title,
                                         const QString& initial) {
     bool ok = false;

@@ -11,6 +11,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    int choice(const QString& text, const QString& title, Icon icon,
+               const QStringList& buttons) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& initial) override;
     QString openFileName(const QString& title, const QString& folder,

@@ -1,9 +1,12 @@
 // Starts the designer: the main window with the Form Editor in it.
+#include "app/DesignRecovery.h"
 #include "app/MainWindow.h"
 #include "app/MenuShortcutPriority.h"
 #include "app/QtPrompts.h"
 #include "base/AppState.h"
 #include "base/FontSubstitutes.h"
+#include "editor/FileCommands.h"
+#include "editor/FormEditor.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -21,6 +24,15 @@ int main(int argc, char** argv) {
     MainWindow window(prompts, state, QLocale::system().measurementSystem());
     prompts.setParent(&window);
     window.showMaximized();
-    window.openArguments(QCoreApplication::arguments());
-    return app.exec();
+    DesignRecovery recovery(prompts, window.state(), window.document(),
+                            *window.formEditor()->fileCommands(), RecoveryStore::userFolder(),
+                            DesignRecovery::intervalFromEnvironment());
+    // A designer started for a file opens it; what a crashed one left waits for a plain start.
+    if (QCoreApplication::arguments().size() > 1)
+        window.openArguments(QCoreApplication::arguments());
+    else
+        recovery.offerOrphans();
+    const int status = app.exec();
+    recovery.endCleanly();
+    return status;
 }

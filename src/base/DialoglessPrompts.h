@@ -1,5 +1,6 @@
 // Prompts where no dialog can show (the batch printer, runs after the user has answered,
-// benchmarks): every input box and file, font, colour and print dialog counts as cancelled;
+// benchmarks): every question with buttons of its own, input box and file, font, colour and
+// print dialog counts as cancelled;
 // what becomes of a message is the subclass's.
 #pragma once
 
@@ -7,6 +8,7 @@
 
 class DialoglessPrompts : public Prompts {
 public:
+    int choice(const QString&, const QString&, Icon, const QStringList&) override { return -1; }
     std::optional<QString> input(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }

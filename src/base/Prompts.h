@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QPrinter;
@@ -19,6 +20,10 @@ public:
 
     virtual Answer message(const QString& text, const QString& title, Icon icon,
                            Buttons buttons = Buttons::Ok) = 0;
+    // A question answered by one of the named buttons ("&Recover", "&Discard", "&Later"): the
+    // index of the button pressed, or -1 when the box was closed without one.
+    virtual int choice(const QString& text, const QString& title, Icon icon,
+                       const QStringList& buttons) = 0;
     // The typed text, or no value when the box was cancelled.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& initial = {}) = 0;

@@ -189,10 +189,10 @@ void DesignDocument::restoreObject(const ObjectSnapshot& snapshot) {
     emit changed(snapshot.element());
 }
 
-FormFileReader::Result DesignDocument::load(const QString& path) {
+FormFileReader::Result DesignDocument::load(const QString& path, FormFileReader::Reading reading) {
     // The objects go, the templates stay: the file is read into a copy of the design.
     Design loaded = design_;
-    const FormFileReader::Result result = FormFileReader::read(path, loaded);
+    const FormFileReader::Result result = FormFileReader::read(path, loaded, reading);
     const bool read = result == FormFileReader::Result::Read;
     restoreWholeDesign({std::move(loaded), read ? path : QString()}, read);
     undoStack_.clear();
@@ -241,6 +241,16 @@ bool DesignDocument::save(const QString& path, QString* error) {
     fileName_ = path;
     markUnchanged();
     return true;
+}
+
+FormFileReader::Result DesignDocument::loadRecovered(const QString& path,
+                                                     const QString& originalName) {
+    const FormFileReader::Result result = load(path, FormFileReader::Reading::ExactCopy);
+    if (result == FormFileReader::Result::Read) {
+        fileName_ = originalName;
+        markChanged();
+    }
+    return result;
 }
 
 void DesignDocument::markChanged() {

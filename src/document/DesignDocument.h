@@ -81,7 +81,12 @@ public:
 
     // Whole-design operations. Reading a form file replaces the objects and the head fields of
     // the sheet format; the file name becomes `path`, or empty for a rejected file.
-    FormFileReader::Result load(const QString& path);
+    FormFileReader::Result load(const QString& path,
+                                FormFileReader::Reading reading = FormFileReader::Reading::Opening);
+    // A design recovered from the copy at `path`: it takes the name of the form file it was
+    // edited from (empty for one never saved) and counts as unsaved, as it was when the copy was
+    // written.
+    FormFileReader::Result loadRecovered(const QString& path, const QString& originalName);
     // New/Clear: no objects, counters 0, no file name; the sheet format stays. Both start a
     // new history: nothing before them can be undone.
     void clear();

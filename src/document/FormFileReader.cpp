@@ -129,7 +129,7 @@ void readHead(TextLineReader& lines, SheetFormat& format) {
 // The state machine over the lines after the head.
 class SectionReader {
 public:
-    explicit SectionReader(Design& design) : design_(design) {}
+    SectionReader(Design& design, Reading reading) : design_(design), reading_(reading) {}
 
     void line(const QString& text) {
         const Marker marker = markerOf(text);
@@ -160,7 +160,7 @@ private:
     // label whose link line was cut off holds the 0 that an empty line reads as, so that the
     // file written from it reads back the same.
     void endSection() {
-        if (marker_ != Marker::Text)
+        if (marker_ != Marker::Text || reading_ == Reading::ExactCopy)
             return;
         if (LabelPart* label = design_.Textbox.at(index_)) {
             LabelAutoSize::fit(*label);
@@ -382,6 +382,10 @@ private:
         case 17:
             return read(label.Alignment, text, leading);
         case 18: {
+            if (reading_ == Reading::ExactCopy) {
+                label.LinkItem = text;
+                return;
+            }
             // The link code comes back as the number read: an empty line gives "0".
             qint32 code = 0;
             read(code, text, leading);
@@ -438,6 +442,7 @@ private:
     }
 
     Design& design_;
+    Reading reading_;
     Marker marker_ = Marker::None;
     int counter_ = 0;
     bool properties_ = false;
@@ -447,27 +452,27 @@ private:
 
 } // namespace
 
-Result read(QIODevice& device, Design& design) {
+Result read(QIODevice& device, Design& design, Reading reading) {
     design.clear();
     TextLineReader lines(device);
     const std::optional<QString> first = lines.readLine();
     if (!first || first->toUpper() != u"FORMAT2")
         return Result::Incompatible;
     readHead(lines, design.SheetFormat);
-    SectionReader sections(design);
+    SectionReader sections(design, reading);
     while (const std::optional<QString> line = lines.readLine())
         sections.line(*line);
     sections.finish();
     return Result::Read;
 }
 
-Result read(const QString& path, Design& design) {
+Result read(const QString& path, Design& design, Reading reading) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         design.clear();
         return Result::Incompatible;
     }
-    return read(file, design);
+    return read(file, design, reading);
 }
 
 } // namespace FormFileReader

@@ -73,6 +73,17 @@ void FileCommands::openFile(const QString& path) {
     editor_.verticalScrollBar()->setValue(0);
 }
 
+bool FileCommands::recover(const QString& copyPath, const QString& originalName) {
+    editor_.panels()->Basepanel->hide();
+    const bool read = readForm(copyPath, originalName);
+    if (read)
+        editor_.setWindowTitle(originalName.isEmpty() ? editorCaption
+                                                      : captionWithFile(originalName, 31));
+    editor_.hideSelection();
+    editor_.verticalScrollBar()->setValue(0);
+    return read;
+}
+
 void FileCommands::save() {
     const QString name = document_.fileName().trimmed();
     if (name.isEmpty() || name.startsWith(u'.') || name.contains(u'*'))
@@ -108,13 +119,14 @@ bool FileCommands::writeForm(QString path, bool askOverwrite) {
 
 // The canvas hides while the file is read; the document's signals clear the selection and
 // redraw the canvas for the design read.
-bool FileCommands::readForm(const QString& path) {
+bool FileCommands::readForm(const QString& path, const std::optional<QString>& recoveredName) {
     Canvas* canvas = editor_.canvas();
     FormFileReader::Result result;
     {
         const BusyPointer busy;
         canvas->hide();
-        result = document_.load(path);
+        result = recoveredName ? document_.loadRecovered(path, *recoveredName)
+                               : document_.load(path);
         canvas->show();
     }
     if (result == FormFileReader::Result::Incompatible) {

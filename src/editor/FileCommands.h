@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class DesignDocument;
 class FormEditor;
@@ -24,8 +25,13 @@ public:
     void save();
     void saveAs();
 
+    // Opens a recovered copy as the unsaved design edited from `originalName`; false (after
+    // "Incompatible format.") when the copy cannot be read.
+    bool recover(const QString& copyPath, const QString& originalName);
+
     // Reads a form file into the editor; false (after "Incompatible format.") for a rejected file.
-    bool readForm(const QString& path);
+    // A recovered copy takes the name it was edited from.
+    bool readForm(const QString& path, const std::optional<QString>& recoveredName = {});
 
     static QString formFilter() { return QStringLiteral("Forms (*.frm)"); }
 

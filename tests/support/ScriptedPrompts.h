@@ -11,7 +11,7 @@
 class ScriptedPrompts : public Prompts {
 public:
     struct Shown {
-        QString kind;  // "message", "input", "open", "save", "font", "colour", "print"
+        QString kind;  // "message", "choice", "input", "open", "save", "font", "colour", "print"
         QString text;  // message or input prompt
         QString title;
         Icon icon = Icon::None;
@@ -19,9 +19,12 @@ public:
         QString folder;
         QString filter;
         QString proposedName;
+        QStringList choices; // the buttons of a question with buttons of its own
     };
 
     void answer(Answer a) { answers_.push_back(a); }
+    // The index of the button pressed in the next question with buttons of its own.
+    void answerChoice(int index) { choices_.push_back(index); }
     void answerInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
     void answerFile(const QString& path) { files_.push_back(path); }
     void answerFont(std::optional<QFont> font) { fonts_.push_back(std::move(font)); }
@@ -32,6 +35,8 @@ public:
     }
 
     Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    int choice(const QString& text, const QString& title, Icon icon,
+               const QStringList& buttons) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& initial) override;
     QString openFileName(const QString& title, const QString& folder,
@@ -52,6 +57,7 @@ private:
     template <typename T> T next(std::deque<T>& queue, T cancelled);
 
     std::deque<Answer> answers_;
+    std::deque<int> choices_;
     std::deque<std::optional<QString>> inputs_;
     std::deque<QString> files_;
     std::deque<std::optional<QFont>> fonts_;
