@@ -23,6 +23,8 @@ public:
     // a write failed or the file could not be replaced; the old file then stays as it was.
     // Without a commit nothing replaces the file.
     bool commit();
+    // Whether a write has failed already; the reason is in errorString().
+    bool failed() const { return failed_; }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }

@@ -4,11 +4,15 @@
 #include "print/PngSurface.h"
 #include "print/PrintRun.h"
 #include "print/PrinterOffset.h"
+#include "print/QuotedValue.h"
 
+#include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSizeF>
+#include <string_view>
 
 namespace {
 
@@ -61,6 +65,18 @@ std::optional<BatchOptions::Output> outputKind(const QString& path) {
     return std::nullopt;
 }
 
+// The first bytes of an argument with every byte that is not printable ASCII as an escape.
+QString escapedBytes(const QByteArray& bytes) {
+    QString shown;
+    for (const char c : bytes.left(QuotedValue::mostCharacters)) {
+        const uchar byte = uchar(c);
+        shown += byte >= 0x20 && byte < 0x7f && byte != '\\' && byte != '"'
+                     ? QString(QLatin1Char(c))
+                     : QStringLiteral("\\x%1").arg(uint(byte), 2, 16, QLatin1Char('0'));
+    }
+    return shown;
+}
+
 bool isWholeNumber(const QString& text, int least, int most) {
     bool ok = false;
     const int value = text.toInt(&ok);
@@ -69,99 +85,160 @@ bool isWholeNumber(const QString& text, int least, int most) {
 
 } // namespace
 
+const std::vector<BatchOptions::Option>& BatchOptions::all() {
+    static const std::vector<Option> options{
+        {{"o"}, "OUTPUT", {".pdf (one file), .svg or .png (one file per page: OUTPUT-1.png ...)"}},
+        {{"i"},
+         "IMPORT",
+         {"the import file that fills the design's placeholders; - reads it",
+          "from standard input"}},
+        {{"n"},
+         "SHEETS|all",
+         {"sheets to print; all (the default with -i) prints until the import",
+          "file runs out, otherwise 1"}},
+        {{"crop-marks"}, "", {"print crop marks around the labels"}},
+        {{"paper"},
+         "NAME|WxH(in|mm)",
+         {"letter, legal, executive, a4 or a size such as 8.5x11in or 210x297mm;",
+          "letter or a4 by the locale's measurement system"}},
+        {{"printer"},
+         "NAME",
+         {"print on the named CUPS printer (and keep the PDF when -o names one)"}},
+        {{"dpi"}, "N", {"resolution of PNG pages, 300 unless told"}},
+        {{"first"},
+         "N",
+         {"start at label N of the first sheet, counted row by row, for a",
+          "half-used sheet: the labels before it stay empty and take no record"}},
+        {{"offset-x"},
+         "LENGTH",
+         {"move everything printed right by LENGTH, such as 1.5mm, -0.02in,",
+          "0.1cm or 0 (at most an inch), for a printer that feeds off"}},
+        {{"offset-y"}, "LENGTH", {"move everything printed down by LENGTH, as --offset-x"}},
+        {{"calibration"},
+         "",
+         {"print a calibration sheet instead of the labels: a crosshair on",
+          "every label corner of the form's sheet format, ticked every mm"}},
+        {{"list-printers"}, "", {"list the printers CUPS offers, one a line"}},
+        {{"h", "help"}, "", {"show this help"}},
+    };
+    return options;
+}
+
+QString BatchOptions::spelling(const QString& name) {
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
 QString BatchOptions::usage() {
-    return QStringLiteral(
+    QString text = QStringLiteral(
         "Usage: pressfolio-print FORM.frm -o OUTPUT [-i IMPORT] [-n SHEETS|all] [--crop-marks]\n"
         "                        [--paper NAME|WxH(in|mm)] [--printer NAME] [--dpi N]\n"
         "                        [--first N] [--offset-x LENGTH] [--offset-y LENGTH]\n"
         "       pressfolio-print FORM.frm -o OUTPUT|--printer NAME --calibration [offsets]\n"
-        "       pressfolio-print --list-printers\n"
-        "  -o OUTPUT       .pdf (one file), .svg or .png (one file per page: OUTPUT-1.png ...)\n"
-        "  -i IMPORT       the import file that fills the design's placeholders; - reads it\n"
-        "                  from standard input\n"
-        "  -n SHEETS|all   sheets to print; all (the default with -i) prints until the import\n"
-        "                  file runs out, otherwise 1\n"
-        "  --crop-marks    print crop marks around the labels\n"
-        "  --paper         letter, legal, executive, a4 or a size such as 8.5x11in or 210x297mm;\n"
-        "                  letter or a4 by the locale's measurement system\n"
-        "  --printer NAME  print on the named CUPS printer (and keep the PDF when -o names one)\n"
-        "  --dpi N         resolution of PNG pages, 300 unless told\n"
-        "  --first N       start at label N of the first sheet, counted row by row, for a\n"
-        "                  half-used sheet: the labels before it stay empty and take no record\n"
-        "  --offset-x LENGTH, --offset-y LENGTH\n"
-        "                  move everything printed right (down) by LENGTH, such as 1.5mm,\n"
-        "                  -0.02in or 0.1cm (at most an inch), for a printer that feeds off\n"
-        "  --calibration   print a calibration sheet instead of the labels: a crosshair on\n"
-        "                  every label corner of the form's sheet format, ticked every mm\n"
-        "  --list-printers list the printers CUPS offers, one a line\n");
+        "       pressfolio-print --list-printers\n");
+    // Descriptions start in this column, or on a line of their own after a long option.
+    constexpr qsizetype column = 18;
+    const QString indent(column, QLatin1Char(' '));
+    for (const Option& option : all()) {
+        QStringList spelled;
+        for (const char* name : option.names)
+            spelled << spelling(QString::fromLatin1(name));
+        QString head = QStringLiteral("  ") + spelled.join(QStringLiteral(", "));
+        if (*option.valueName)
+            head += QLatin1Char(' ') + QString::fromLatin1(option.valueName);
+        text +=
+            head.size() < column ? head.leftJustified(column) : head + QLatin1Char('\n') + indent;
+        text += option.description.join(QLatin1Char('\n') + indent) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+std::variant<QStringList, QString> BatchOptions::argumentsOf(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString argument = QFile::decodeName(bytes);
+        // A name the file-name encoding cannot give back would open, or write, another file.
+        if (QFile::encodeName(argument) != bytes)
+            return QStringLiteral("The argument \"%1\" is not in the encoding of file names here "
+                                  "(UTF-8); rename the file or give its name in UTF-8.")
+                .arg(escapedBytes(bytes));
+        arguments << argument;
+    }
+    return arguments;
 }
 
 std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    for (const Option& option : all()) {
+        QStringList names;
+        for (const char* name : option.names)
+            names << QString::fromLatin1(name);
+        parser.addOption(QCommandLineOption(names, option.description.join(QLatin1Char(' ')),
+                                            QString::fromLatin1(option.valueName)));
+    }
+    // The parser takes the program's name first; every value is taken as it stands, also one
+    // that starts with a dash.
+    if (!parser.parse(QStringList{QStringLiteral("pressfolio-print")} + arguments))
+        return parser.errorText();
     BatchOptions options;
     options.paper = localePaper();
-    const auto valueOf = [&](qsizetype& i) -> std::optional<QString> {
-        if (i + 1 >= arguments.size())
-            return std::nullopt;
-        return arguments[++i];
-    };
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        const bool takesValue = argument == u"-o" || argument == u"-i" || argument == u"-n" ||
-                                argument == u"--paper" || argument == u"--printer" ||
-                                argument == u"--dpi" || argument == u"--first" ||
-                                argument == u"--offset-x" || argument == u"--offset-y";
-        std::optional<QString> value;
-        if (takesValue && !(value = valueOf(i)))
-            return QStringLiteral("%1 needs a value.").arg(argument);
-        if (argument == u"-o") {
-            options.outputFile = *value;
-        } else if (argument == u"-i") {
-            options.importFile = *value == u"-" ? standardInput : *value;
-        } else if (argument == u"-n") {
-            if (*value != u"all" && !isWholeNumber(*value, 1, PrintRun::sheetCountLimit))
-                return QStringLiteral("-n takes a number of sheets or all, not \"%1\".")
-                    .arg(*value);
-            options.sheetCount = *value == u"all" ? QStringLiteral("...") : *value;
-        } else if (argument == u"--paper") {
-            const std::optional<QPageSize> paper = paperNamed(*value);
-            if (!paper)
-                return QStringLiteral("Unknown paper \"%1\".").arg(*value);
-            options.paper = *paper;
-        } else if (argument == u"--printer") {
-            options.printerName = *value;
-        } else if (argument == u"--dpi") {
-            if (!isWholeNumber(*value, 20, 1200))
-                return QStringLiteral("--dpi takes a resolution from 20 to 1200.");
-            options.dotsPerInch = value->toInt();
-        } else if (argument == u"--first") {
-            if (!isWholeNumber(*value, 1, PrintRun::mostLabelPositions))
-                return QStringLiteral("--first takes a label position from 1 to %1, not \"%2\".")
-                    .arg(PrintRun::mostLabelPositions)
-                    .arg(*value);
-            options.firstLabel = value->toInt();
-        } else if (argument == u"--offset-x" || argument == u"--offset-y") {
-            const std::optional<double> twips = PrinterOffset::parseLength(*value);
-            if (!twips)
-                return QStringLiteral("%1 takes a length with its unit of at most an inch, such "
-                                      "as 1.5mm or -0.02in, not \"%2\".")
-                    .arg(argument, *value);
-            (argument == u"--offset-x" ? options.offset.rx() : options.offset.ry()) = *twips;
-        } else if (argument == u"--calibration") {
-            options.calibration = true;
-        } else if (argument == u"--list-printers") {
-            options.listPrinters = true;
-        } else if (argument == u"--crop-marks") {
-            options.cropMarks = true;
-        } else if (argument.startsWith(u'-') && argument.size() > 1) {
-            return QStringLiteral("Unknown option %1.").arg(argument);
-        } else if (options.formFile.isEmpty()) {
-            options.formFile = argument;
-        } else {
-            return QStringLiteral("Only one form file can be printed at a time.");
-        }
+    options.help = parser.isSet(QStringLiteral("help"));
+    if (options.help)
+        return options;
+    const auto valueOf = [&](const char* name) { return parser.value(QString::fromLatin1(name)); };
+    const auto isSet = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
+    if (isSet("o"))
+        options.outputFile = valueOf("o");
+    if (isSet("i"))
+        options.importFile = valueOf("i") == u"-" ? standardInput : valueOf("i");
+    if (isSet("n")) {
+        const QString value = valueOf("n");
+        if (value != u"all" && !isWholeNumber(value, 1, PrintRun::sheetCountLimit))
+            return QStringLiteral("-n takes a number of sheets or all, not %1.")
+                .arg(QuotedValue::quoted(value));
+        options.sheetCount = value == u"all" ? QStringLiteral("...") : value;
     }
+    if (isSet("paper")) {
+        const std::optional<QPageSize> paper = paperNamed(valueOf("paper"));
+        if (!paper)
+            return QStringLiteral("Unknown paper %1.").arg(QuotedValue::quoted(valueOf("paper")));
+        options.paper = *paper;
+    }
+    if (isSet("printer"))
+        options.printerName = valueOf("printer");
+    if (isSet("dpi")) {
+        if (!isWholeNumber(valueOf("dpi"), 20, 1200))
+            return QStringLiteral("--dpi takes a resolution from 20 to 1200.");
+        options.dotsPerInch = valueOf("dpi").toInt();
+    }
+    if (isSet("first")) {
+        if (!isWholeNumber(valueOf("first"), 1, PrintRun::mostLabelPositions))
+            return QStringLiteral("--first takes a label position from 1 to %1, not %2.")
+                .arg(PrintRun::mostLabelPositions)
+                .arg(QuotedValue::quoted(valueOf("first")));
+        options.firstLabel = valueOf("first").toInt();
+    }
+    for (const char* name : {"offset-x", "offset-y"}) {
+        if (!isSet(name))
+            continue;
+        const std::optional<double> twips = PrinterOffset::parseLength(valueOf(name));
+        if (!twips)
+            return QStringLiteral("%1 takes a length with its unit of at most an inch, such "
+                                  "as 1.5mm or -0.02in, or 0, not %2.")
+                .arg(spelling(QString::fromLatin1(name)), QuotedValue::quoted(valueOf(name)));
+        (name == std::string_view("offset-x") ? options.offset.rx() : options.offset.ry()) = *twips;
+    }
+    options.calibration = isSet("calibration");
+    options.listPrinters = isSet("list-printers");
+    options.cropMarks = isSet("crop-marks");
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1)
+        return QStringLiteral("Only one form file can be printed at a time.");
+    if (!positional.isEmpty())
+        options.formFile = positional.front();
     if (options.listPrinters) {
-        if (arguments.size() > 1)
+        if (parser.optionNames().size() + positional.size() > 1)
             return QStringLiteral("--list-printers takes no other options.");
         return options;
     }

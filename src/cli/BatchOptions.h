@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <variant>
+#include <vector>
 
 struct BatchOptions {
     enum class Output { Pdf, Svg, Png, Printer };
@@ -30,8 +31,26 @@ struct BatchOptions {
     bool calibration = false;
     // Only lists the printers; nothing else is asked for.
     bool listPrinters = false;
+    // Only shows the usage.
+    bool help = false;
+
+    // One option of the command line: its names without dashes (one letter is written "-o",
+    // a word "--paper"), the name of its value (none for a switch) and the lines of its help.
+    struct Option {
+        std::vector<const char*> names;
+        const char* valueName;
+        QStringList description;
+    };
+    // Every option, as the command line is parsed and as the usage lists them.
+    static const std::vector<Option>& all();
+    // "-o" or "--paper".
+    static QString spelling(const QString& name);
 
     static QString usage();
-    // The options, or the reason the command line is not understood.
+    // The arguments after the program's name in the file-name encoding, or why one cannot be
+    // read in it.
+    static std::variant<QStringList, QString> argumentsOf(int argc, const char* const* argv);
+    // The options, or the reason the command line is not understood; `arguments` come after the
+    // program's name and every option's value is taken as it stands.
     static std::variant<BatchOptions, QString> parse(const QStringList& arguments);
 };

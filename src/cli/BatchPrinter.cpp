@@ -4,6 +4,7 @@
 #include "cli/ConsolePrompts.h"
 #include "cli/ConsoleRunView.h"
 #include "cli/InputGuard.h"
+#include "cli/StandardOutput.h"
 #include "document/Design.h"
 #include "document/FormFileReader.h"
 #include "print/CalibrationSheet.h"
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cstdio>
 
 namespace {
 
@@ -59,7 +59,26 @@ bool BatchPrinter::sendToPrinter(const QString& pdfPath) const {
     return true;
 }
 
+bool BatchPrinter::schedulerRuns() {
+    QProcess lpstat;
+    // The answer is read, so it is asked for in lpstat's own words, whatever the locale.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    lpstat.setProcessEnvironment(environment);
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
+    const bool answered = lpstat.waitForFinished(cupsCommandMs) &&
+                          lpstat.exitStatus() == QProcess::NormalExit && lpstat.exitCode() == 0;
+    if (!answered)
+        lpstat.kill();
+    return answered && lpstat.readAllStandardOutput().trimmed() == "scheduler is running";
+}
+
 BatchPrinter::ExitStatus BatchPrinter::listPrinters() {
+    if (!schedulerRuns()) {
+        ConsolePrompts::tell(
+            QStringLiteral("Cannot list the printers: the CUPS scheduler cannot be reached."));
+        return NotPrinted;
+    }
     QProcess lpstat;
     lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-e")});
     if (!lpstat.waitForFinished(cupsCommandMs) || lpstat.exitStatus() != QProcess::NormalExit ||
@@ -73,8 +92,7 @@ BatchPrinter::ExitStatus BatchPrinter::listPrinters() {
     const QByteArray names = lpstat.readAllStandardOutput();
     if (names.trimmed().isEmpty())
         ConsolePrompts::tell(QStringLiteral("CUPS offers no printers."));
-    std::fputs(names.constData(), stdout);
-    return Printed;
+    return StandardOutput::write(names) ? Printed : NotPrinted;
 }
 
 bool BatchPrinter::printDesign(const Design& design, PrinterSurface& surface) const {
@@ -112,6 +130,10 @@ BatchPrinter::ExitStatus BatchPrinter::run() {
         ConsolePrompts::tell(QStringLiteral("Incompatible format."));
         return NotPrinted;
     }
+    if (const std::optional<QString> clash = InputGuard::overwrittenInput(options_, &design)) {
+        ConsolePrompts::tell(*clash);
+        return UsageError;
+    }
     // Without -o a printer run prints from a PDF of its own.
     QTemporaryDir scratch;
     const QString pdfPath = options_.outputFile.isEmpty()
@@ -119,13 +141,15 @@ BatchPrinter::ExitStatus BatchPrinter::run() {
                                 : options_.outputFile;
     const std::unique_ptr<PrinterSurface> surface = surfaceFor(pdfPath);
     surface->setPageOffset(options_.offset);
-    if (!(options_.calibration ? printCalibration(design, *surface)
-                               : printDesign(design, *surface)))
-        return NotPrinted;
+    const bool printed =
+        options_.calibration ? printCalibration(design, *surface) : printDesign(design, *surface);
+    // A failed write ends the run at once; the surface says why.
     if (!surface->error().isEmpty()) {
         ConsolePrompts::tell(surface->error());
         return NotPrinted;
     }
+    if (!printed)
+        return NotPrinted;
     if (surface->pagesBegun() == 0) {
         ConsolePrompts::tell(QStringLiteral("No pages were printed."));
         return NotPrinted;

@@ -25,6 +25,8 @@ private:
     bool printDesign(const Design& design, PrinterSurface& surface) const;
     bool printCalibration(const Design& design, PrinterSurface& surface) const;
     bool sendToPrinter(const QString& pdfPath) const;
+    // Whether the CUPS scheduler answers.
+    static bool schedulerRuns();
     static ExitStatus listPrinters();
 
     BatchOptions options_;

@@ -1,12 +1,15 @@
 // Finding an output that is one of the batch printer's inputs.
 #include "cli/InputGuard.h"
 
+#include "document/Design.h"
+#include "merge/PrintedText.h"
 #include "print/PageFileSurface.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
+#include <vector>
 
 namespace InputGuard {
 namespace {
@@ -44,16 +47,23 @@ QStringList existingOutputs(const BatchOptions& options) {
 
 } // namespace
 
-std::optional<QString> overwrittenInput(const BatchOptions& options) {
-    const struct {
+std::optional<QString> overwrittenInput(const BatchOptions& options, const Design* design) {
+    struct Input {
         QString path;
         QString kind;
-    } inputs[] = {
+    };
+    std::vector<Input> inputs{
         {options.formFile, QStringLiteral("form file")},
         {options.importFile, QStringLiteral("import file")},
     };
+    // The pictures that the design names are read while the sheets print.
+    if (design)
+        design->Graphicsbox.forEach([&](qint16, const ImagePart& image) {
+            if (imageFieldNumber(image.Picture) < 0)
+                inputs.push_back({image.Picture, QStringLiteral("picture")});
+        });
     const QStringList outputs = existingOutputs(options);
-    for (const auto& input : inputs) {
+    for (const Input& input : inputs) {
         const std::optional<FileId> inputId = idOf(input.path);
         if (!inputId)
             continue;

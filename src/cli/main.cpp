@@ -3,29 +3,45 @@
 #include "cli/BatchOptions.h"
 #include "cli/BatchPrinter.h"
 #include "cli/ConsolePrompts.h"
+#include "cli/StandardOutput.h"
 
 #include <QGuiApplication>
 #include <cstdio>
 #include <variant>
 
+namespace {
+
+BatchPrinter::ExitStatus usageError(const QString& reason) {
+    ConsolePrompts::tell(reason);
+    std::fputs(BatchOptions::usage().toLocal8Bit().constData(), stderr);
+    return BatchPrinter::UsageError;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // The command line is read before Qt sees it: Qt would take options of its own (-platform,
+    // -session, -style ...) out of it, also where they are the value of one of ours.
+    const std::variant<QStringList, QString> arguments = BatchOptions::argumentsOf(argc, argv);
     // The batch printer never shows a window, so it needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Qt is handed the program's name only.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
     QGuiApplication::setApplicationName(QStringLiteral("Pressfolio"));
     FontSubstitutes::install();
 
-    const QStringList arguments = QGuiApplication::arguments().mid(1);
-    if (arguments.contains(QStringLiteral("-h")) || arguments.contains(QStringLiteral("--help"))) {
-        std::fputs(BatchOptions::usage().toLocal8Bit().constData(), stdout);
-        return BatchPrinter::Printed;
-    }
-    auto parsed = BatchOptions::parse(arguments);
-    if (const QString* error = std::get_if<QString>(&parsed)) {
-        ConsolePrompts::tell(*error);
-        std::fputs(BatchOptions::usage().toLocal8Bit().constData(), stderr);
-        return BatchPrinter::UsageError;
-    }
-    return BatchPrinter(std::get<BatchOptions>(std::move(parsed))).run();
+    if (const QString* error = std::get_if<QString>(&arguments))
+        return usageError(*error);
+    auto parsed = BatchOptions::parse(std::get<QStringList>(arguments));
+    if (const QString* error = std::get_if<QString>(&parsed))
+        return usageError(*error);
+    BatchOptions& options = std::get<BatchOptions>(parsed);
+    if (options.help)
+        return StandardOutput::write(BatchOptions::usage().toLocal8Bit())
+                   ? BatchPrinter::Printed
+                   : BatchPrinter::NotPrinted;
+    return BatchPrinter(std::move(options)).run();
 }

@@ -19,12 +19,13 @@ constexpr double shortTick = 0.6 * twipsPerMillimetre;
 constexpr double longTick = 1.2 * twipsPerMillimetre;
 constexpr double legendInset = (armMillimetres + 1) * twipsPerMillimetre;
 
-// The run's state for the format, margins measured from the printable area.
-PrintRunState layout(const SheetFormat& format) {
+// The run's state for the format, margins measured from the printable area's corner.
+PrintRunState layout(const SheetFormat& format, const QPointF& printableCorner) {
     PrintRunState state;
     state.SheetFormat = format.forPrintRun(false);
-    state.SheetFormat.LeftMargin = PrintRun::printableMargin(format.LeftMargin);
-    state.SheetFormat.TopMargin = PrintRun::printableMargin(format.TopMargin);
+    state.SheetFormat.LeftMargin =
+        PrintRun::printableMargin(format.LeftMargin, printableCorner.x());
+    state.SheetFormat.TopMargin = PrintRun::printableMargin(format.TopMargin, printableCorner.y());
     state.ColumnPitch = format.LabelWidth + format.ColumnGap;
     state.RowPitch = format.LabelHeight + format.RowGap;
     return state;
@@ -51,10 +52,10 @@ void crosshair(PrinterSurface& surface, const QPointF& corner) {
 
 } // namespace
 
-std::vector<QPointF> labelCorners(const SheetFormat& format) {
+std::vector<QPointF> labelCorners(const SheetFormat& format, const QPointF& printableCorner) {
     if (PrintRun::oversizedSheet(format))
         return {};
-    const PrintRunState state = layout(format);
+    const PrintRunState state = layout(format, printableCorner);
     const SheetFormat& f = state.SheetFormat;
     std::vector<QPointF> corners;
     // Labels without a gap share corners; each is drawn once.
@@ -83,7 +84,7 @@ std::optional<QString> print(const SheetFormat& format, const QString& legend,
     surface.DrawWidth = 1;
     surface.FillStyle = 1;
     surface.ForeColor = Qt::black;
-    const std::vector<QPointF> corners = labelCorners(format);
+    const std::vector<QPointF> corners = labelCorners(format, surface.printableArea().topLeft());
     for (const QPointF& corner : corners)
         crosshair(surface, corner);
     // The legend sits inside the first label, in short lines clear of its crosshairs.

@@ -12,12 +12,19 @@ namespace {
 
 // Room for what leans out of its box: glyphs, crop mark ticks, rounding.
 constexpr double bleed = 1440;
+// Less than this is rounding, not a label in the border.
+constexpr double twipTolerance = 0.5;
 
 } // namespace
 
 LabelReach::LabelReach(const Design& design, const PrintRunState& state,
                        const LabelRenderer& renderer)
     : renderer_(renderer) {
+    // What the label prints lies in its objects' boxes, and on its outline with crop marks.
+    if (state.SheetFormat.CropMarks == 1)
+        printedBox_ = QRectF(0, 0, state.SheetFormat.LabelWidth, state.SheetFormat.LabelHeight);
+    for (const ElementRef& element : design.stackingOrder())
+        printedBox_ |= design.box(element).normalized();
     // Crop marks outline the label.
     include(state.SheetFormat.LabelWidth, state.SheetFormat.LabelHeight);
     design.Shapebox.forEach([&](qint16, const ShapePart& shape) {
@@ -48,9 +55,22 @@ void LabelReach::include(double left, double top) {
 }
 
 bool LabelReach::reachesPaper(int r) const {
-    // Page coordinates start at the printable area's corner, which lies on the paper, so
-    // nothing at or beyond the paper's size in page coordinates is on the paper.
-    const QPointF reach = renderer_.labelOrigin(r) + topLeft_;
     const PrinterSurface& surface = renderer_.surface();
+    // Page coordinates start at the printable area's corner.
+    const QPointF reach = renderer_.labelOrigin(r) + topLeft_ + surface.printableArea().topLeft();
     return reach.x() - bleed < surface.paperWidth() && reach.y() - bleed < surface.paperHeight();
+}
+
+bool LabelReach::entersUnprintableBorder(int r) const {
+    const PrinterSurface& surface = renderer_.surface();
+    const QRectF onPaper =
+        printedBox_
+            .translated(renderer_.labelOrigin(r) + surface.printableArea().topLeft() +
+                        surface.pageOffset())
+            .intersected(QRectF(0, 0, surface.paperWidth(), surface.paperHeight()));
+    if (onPaper.isEmpty())
+        return false;
+    const QRectF printable = surface.printableArea().adjusted(-twipTolerance, -twipTolerance,
+                                                              twipTolerance, twipTolerance);
+    return !printable.contains(onPaper);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 
 class Design;
 class LabelRenderer;
@@ -16,10 +17,16 @@ public:
 
     // Whether the label at position r can put anything on the renderer's paper.
     bool reachesPaper(int r) const;
+    // Whether what the label at position r prints (the boxes of its objects, and its outline
+    // with crop marks), where it lies on the paper, reaches into the border that the device
+    // cannot print on.
+    bool entersUnprintableBorder(int r) const;
 
 private:
     void include(double left, double top);
 
     const LabelRenderer& renderer_;
     QPointF topLeft_;
+    // The boxes of the label's objects, in label twips.
+    QRectF printedBox_;
 };

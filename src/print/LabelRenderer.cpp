@@ -18,8 +18,8 @@
 namespace {
 
 constexpr double twipsPerInch = 1440.0;
-// Texts whose top lies in the last half inch of the paper are not printed.
-constexpr double bottomGuard = 720;
+// A text whose top lies in the last quarter inch of the paper is not drawn.
+constexpr double bottomGuard = 360;
 // The room a rotated text keeps beside its merged text.
 constexpr double rotatedPadding = 60;
 // Upper-cases character by character: a letter without a single capital ("ß") stays as it is,
@@ -112,7 +112,7 @@ void LabelRenderer::PrintTextObject(const LabelPart& label, int r) {
     moveOrigin(origin);
     const QString text =
         labelPrintedText(label.Caption, state_.ImportFields, qint64(state_.LabelCounter) - 1).text;
-    if (origin.y() > surface_.paperHeight() - bottomGuard)
+    if (origin.y() + surface_.printableArea().top() > surface_.paperHeight() - bottomGuard)
         return;
     if (label.Tag == QLatin1String("barcode") && label.Symbology != BarcodeSymbology::Code39)
         printSymbol(label, text);

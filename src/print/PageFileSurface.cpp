@@ -37,7 +37,7 @@ void PageFileSurface::beginPage(int number) {
         page_.reset();
         return;
     }
-    setPageTransform(pageDpi(), {officeMargin, officeMargin});
+    setPageTransform(pageDpi());
 }
 
 void PageFileSurface::endPage(int number) {

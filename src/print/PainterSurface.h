@@ -13,9 +13,8 @@ class QPagedPaintDevice;
 
 class PainterSurface : public PrinterSurface {
 public:
-    // The file back ends print like a typical office printer: the printable area starts a
-    // quarter inch in from each paper edge and one printer pixel is 1/300 inch.
-    static constexpr double officeMargin = 360;
+    // The file back ends print on the whole paper, their page coordinates are the paper's; one
+    // printer pixel is 1/300 inch, as on a typical office printer.
     static constexpr double officePixel = 4.8;
 
     // The paper's width and height in twips.
@@ -31,9 +30,10 @@ protected:
     // printer); false when the device cannot be painted on.
     bool beginPagedPage(QPagedPaintDevice& device, int number);
     void endDocument() override;
-    // Maps page twips onto the device (`deviceDpi` units per inch), the printable area starting
-    // at `printableOffset` twips from the paper's corner; call after the painter has begun a page.
-    void setPageTransform(double deviceDpi, const QPointF& printableOffset);
+    // Maps page twips onto the device (`deviceDpi` units per inch), the printable area's corner
+    // lying `printableOffset` twips from the painter's origin; call after the painter has begun
+    // a page.
+    void setPageTransform(double deviceDpi, const QPointF& printableOffset = {});
 
     void drawLine(const QPointF& from, const QPointF& to, const QColor& colour) override;
     void drawBox(const QRectF& rect, const QColor& outline) override;

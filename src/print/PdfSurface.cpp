@@ -35,7 +35,12 @@ void PdfSurface::beginPage(int number) {
         setError(QStringLiteral("Cannot write %1.").arg(path_));
         return;
     }
-    setPageTransform(pdfResolution, {officeMargin, officeMargin});
+    // The writer has handed the page before to the file.
+    if (output_->failed()) {
+        setWriteError(path_, output_->errorString());
+        return;
+    }
+    setPageTransform(pdfResolution);
 }
 
 void PdfSurface::endDocument() {

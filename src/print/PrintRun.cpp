@@ -11,6 +11,7 @@
 #include "print/PrintRunState.h"
 #include "print/PrintRunView.h"
 #include "print/PrinterSurface.h"
+#include "print/QuotedValue.h"
 
 #include <algorithm>
 #include <vector>
@@ -18,8 +19,6 @@
 namespace {
 
 const QString asManyAsTheFileFills = QStringLiteral("...");
-// The printable area begins a quarter inch in from the paper's edges.
-constexpr float printableInset = 360;
 constexpr double cornerMark = 120;
 constexpr double middleTick = 12;
 
@@ -43,8 +42,8 @@ PrintRun::PrintRun(const Design& design, PrintRunState& state, PrintRunView& vie
 
 PrintRun::~PrintRun() = default;
 
-float PrintRun::printableMargin(float margin) {
-    return std::max(0.0f, margin - printableInset);
+float PrintRun::printableMargin(float margin, double printableEdge) {
+    return float(margin - printableEdge);
 }
 
 PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
@@ -65,8 +64,11 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
         importFile_.close();
         return Outcome::Refused;
     }
-    format.TopMargin = printableMargin(topMargin);
-    format.LeftMargin = printableMargin(leftMargin);
+    // Labels land at their places on the paper, wherever the device's printable area starts.
+    const QPointF printableCorner = surface.printableArea().topLeft();
+    format.TopMargin = printableMargin(topMargin, printableCorner.y());
+    format.LeftMargin = printableMargin(leftMargin, printableCorner.x());
+    labelInBorder_.reset();
 
     LabelRenderer renderer(state_, surface, LabelRenderer::screenTwipsPerPixel());
     Outcome outcome = Outcome::Printed;
@@ -77,14 +79,15 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
         if (state_.ImportExhausted == 1 || !printSheet(sheet, *sheets, renderer, surface)) {
             view_.setSheetCountText(QStringLiteral("1"));
             view_.setImportFileName({});
-            outcome = Outcome::Ended;
+            outcome = surface.error().isEmpty() ? Outcome::Ended : Outcome::Failed;
             break;
         }
     }
     if (sheets->importing && importFailed())
         outcome = Outcome::Failed;
     finish(surface);
-    warnOfInvalidCode(renderer, sheets->importing);
+    warnOfUnprintableBorder(surface);
+    warnOfInvalidCode(renderer, *sheets);
     format.TopMargin = topMargin;
     format.LeftMargin = leftMargin;
     return outcome;
@@ -217,18 +220,21 @@ bool PrintRun::printSheet(qint64 sheet, const Sheets& sheets, LabelRenderer& ren
     // The used positions of a half-used first sheet get nothing, not even a record.
     const int first = sheet == 1 ? sheets.firstLabel : 1;
     for (int r = first; r <= positions; ++r) {
-        if (!labelBegun(sheet, r, sheets.importing))
+        // Nothing more is drawn for an output that could not be written.
+        if (!surface.error().isEmpty() || !labelBegun(sheet, r, sheets.importing))
             break;
         // A position off the paper still takes its record, but costs no drawing.
         if (!reach.reachesPaper(r))
             continue;
+        if (!labelInBorder_ && reach.entersUnprintableBorder(r))
+            labelInBorder_ = r;
         if (state_.SheetFormat.CropMarks == 1)
             drawCropMarks(renderer.labelOrigin(r), surface);
         drawLabel(r, renderer);
     }
     imagePass(first, positions, reach, renderer);
     surface.newPage();
-    return state_.StopRequested == 0 && state_.ImportExhausted == 0;
+    return state_.StopRequested == 0 && state_.ImportExhausted == 0 && surface.error().isEmpty();
 }
 
 bool PrintRun::labelBegun(qint64 sheet, int r, bool importing) {
@@ -310,18 +316,47 @@ void PrintRun::imagePass(int first, int positions, const LabelReach& reach,
     }
 }
 
-void PrintRun::warnOfInvalidCode(const LabelRenderer& renderer, bool importing) {
+void PrintRun::warnOfInvalidCode(const LabelRenderer& renderer, const Sheets& sheets) {
     const std::optional<LabelRenderer::InvalidCode>& invalid = renderer.firstInvalidCode();
     if (!invalid)
         return;
-    // While importing, every label position takes the next record.
-    const QString where = importing ? QStringLiteral("Record %1").arg(invalid->label)
-                                    : QStringLiteral("Label %1").arg(invalid->label);
+    // While importing, every label printed takes the next record; otherwise the label is named
+    // by its place on its sheet, the first sheet starting at its first label.
+    QString where;
+    if (sheets.importing) {
+        where = QStringLiteral("Record %1").arg(invalid->label);
+    } else {
+        const qint64 positions =
+            qint64(state_.SheetFormat.RowCount) * state_.SheetFormat.ColumnCount;
+        const qint64 place = invalid->label - 1 + (sheets.firstLabel - 1);
+        where = QStringLiteral("Label %1 of sheet %2")
+                    .arg(place % positions + 1)
+                    .arg(place / positions + 1);
+    }
     const QString kind = BarcodeSymbologies::displayName(invalid->symbology);
-    prompts_.message(QStringLiteral("%1: \"%2\" is not a valid %3 code. Labels whose %3 code is "
+    prompts_.message(QStringLiteral("%1: %2 is not a valid %3 value. Labels whose %3 value is "
                                     "not valid were printed without it.")
-                         .arg(where, invalid->text, kind),
+                         .arg(where, QuotedValue::quoted(invalid->text), kind),
                      messageTitle_, Prompts::Icon::Exclamation);
+}
+
+void PrintRun::warnOfUnprintableBorder(const PrinterSurface& surface) {
+    if (!labelInBorder_)
+        return;
+    const bool inches = state_.SheetFormat.InchesFlag;
+    const QRectF printable = surface.printableArea();
+    const auto length = [inches](double twips) {
+        return inches ? QStringLiteral("%1 in").arg(twips / 1440, 0, 'f', 2)
+                      : QStringLiteral("%1 mm").arg(twips * 25.4 / 1440, 0, 'f', 1);
+    };
+    prompts_.message(
+        QStringLiteral("Label %1 reaches into the border of the paper that the printer "
+                       "cannot print on (it prints from %2 to %3 across and from %4 "
+                       "to %5 down); what lies there is not printed.")
+            .arg(*labelInBorder_)
+            .arg(length(printable.left()), length(printable.right()), length(printable.top()),
+                 length(printable.bottom())),
+        messageTitle_, Prompts::Icon::Exclamation);
 }
 
 void PrintRun::finish(PrinterSurface& surface) {

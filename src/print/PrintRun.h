@@ -23,7 +23,8 @@ public:
         Refused, // a check ended the run before anything was printed
         Printed, // every sheet asked for was printed
         Ended,   // the import file ran out or the user stopped
-        Failed,  // the import file could not be read to its end; the run said why
+        Failed,  // the import file could not be read to its end (the run said why), or the
+                 // output could not be written (the surface's error says why)
     };
 
     // More label positions than this on one sheet are more than any label stock holds.
@@ -31,9 +32,10 @@ public:
     // The most sheets one run prints when a number of sheets is given.
     static constexpr int sheetCountLimit = 1000000;
 
-    // A margin of the sheet format measured from the printable area's corner instead of the
-    // paper's, as the sheets print.
-    static float printableMargin(float margin);
+    // A margin of the sheet format, a distance from the paper's edge, measured instead from the
+    // edge of a printable area that starts `printableEdge` twips in, as the sheets print; below
+    // 0 where the labels begin in the printer's unprintable border.
+    static float printableMargin(float margin, double printableEdge);
     // Why a sheet of the format holds more labels than any stock; no value when it does not.
     static std::optional<QString> oversizedSheet(const SheetFormat& format);
 
@@ -71,7 +73,9 @@ private:
     void imagePass(int first, int positions, const LabelReach& reach, LabelRenderer& renderer);
     void finish(PrinterSurface& surface);
     // Once a run: the first bar code that went unprinted because its text does not encode.
-    void warnOfInvalidCode(const LabelRenderer& renderer, bool importing);
+    void warnOfInvalidCode(const LabelRenderer& renderer, const Sheets& sheets);
+    // Once a run: the first label that reached into the border the printer cannot print on.
+    void warnOfUnprintableBorder(const PrinterSurface& surface);
 
     const Design design_;
     PrintRunState& state_;
@@ -80,4 +84,6 @@ private:
     QString messageTitle_;
     QFile importFile_;
     std::unique_ptr<MergeRecordReader> records_;
+    // The first label position printed that reached into the printer's unprintable border.
+    std::optional<int> labelInBorder_;
 };

@@ -21,16 +21,18 @@ bool printsToFile(const QPrinter& printer) {
 
 PageGeometry pageGeometry(const QPrinter& printer) {
     const QPageLayout layout = printer.pageLayout();
+    const QRectF page =
+        layout.fullRect(QPageLayout::Inch).marginsRemoved(layout.margins(QPageLayout::Inch));
+    const QRectF pageTwips(page.topLeft() * twipsPerInch, page.size() * twipsPerInch);
+    // The painter starts at the page rectangle's corner, or at the paper's in full-page mode.
+    const QPointF painterOrigin = printer.fullPage() ? QPointF() : pageTwips.topLeft();
     if (!printsToFile(printer))
-        // The painter on a printer already starts at the printable area's corner.
+        // The page rectangle is where the printer prints.
         return {layout.fullRect(QPageLayout::Inch).size() * twipsPerInch,
-                twipsPerInch / std::max(1, printer.resolution()), QPointF(0, 0)};
-    const QPointF painterOrigin =
-        printer.fullPage() ? QPointF()
-                           : layout.paintRect(QPageLayout::Inch).topLeft() * twipsPerInch;
-    const QPointF corner(PainterSurface::officeMargin, PainterSurface::officeMargin);
-    return {PainterSurface::paperTwips(layout.pageSize()), PainterSurface::officePixel,
-            corner - painterOrigin};
+                twipsPerInch / std::max(1, printer.resolution()), pageTwips, painterOrigin};
+    // A file takes the whole paper, as the PDF back end prints it.
+    const QSizeF paper = PainterSurface::paperTwips(layout.pageSize());
+    return {paper, PainterSurface::officePixel, QRectF(QPointF(), paper), painterOrigin};
 }
 
 std::unique_ptr<PrinterSurface> surfaceFor(QPrinter& printer) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <memory>
 
@@ -14,9 +15,10 @@ namespace PrinterChoice {
 
 // The page a printer prints on, as the print run sees it.
 struct PageGeometry {
-    QSizeF paper;      // twips
-    double pixelTwips; // one printer pixel
-    QPointF printable; // the printable area's corner, in twips from the painter's origin
+    QSizeF paper;          // twips
+    double pixelTwips;     // one printer pixel
+    QRectF printable;      // the printable area, in twips from the paper's corner
+    QPointF painterOrigin; // where the painter's origin lies, in twips from the paper's corner
 };
 
 // True when the pages go to a file: the printer is set to PDF, or the machine has no printer.

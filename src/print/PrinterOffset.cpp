@@ -8,11 +8,14 @@ namespace PrinterOffset {
 
 std::optional<double> parseLength(const QString& text) {
     static const QRegularExpression length(
-        QStringLiteral("^([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))(mm|cm|in)$"));
+        QStringLiteral("^([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))(mm|cm|in)?$"));
     const QRegularExpressionMatch match = length.match(text.trimmed().toLower());
     if (!match.hasMatch())
         return std::nullopt;
     const QString unit = match.captured(2);
+    // Nothing is nothing in any unit; any other number needs one.
+    if (unit.isEmpty())
+        return match.captured(1).toDouble() == 0 ? std::optional<double>(0) : std::nullopt;
     const double perUnit = unit == u"in"   ? twipsPerInch
                            : unit == u"cm" ? 10 * twipsPerMillimetre
                                            : twipsPerMillimetre;

@@ -14,8 +14,8 @@ constexpr double twipsPerInch = 1440.0;
 // No printer feeds more than an inch off; a larger offset is a typing error.
 constexpr double mostTwips = 1440.0;
 
-// A length such as "1.5mm", "-0.02in" or "0.1cm" in twips; no value when the text is not one
-// or lies beyond mostTwips.
+// A length such as "1.5mm", "-0.02in" or "0.1cm" in twips, or a bare 0; no value when the text
+// is not one or lies beyond mostTwips.
 std::optional<double> parseLength(const QString& text);
 // "Offsets: 1.00 mm across, -0.50 mm down" (or inches), for the calibration sheet's legend.
 QString describe(const QPointF& twips, bool inches);

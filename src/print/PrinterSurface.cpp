@@ -7,12 +7,8 @@
 #include <algorithm>
 
 PrinterSurface::PrinterSurface(double paperWidth, double paperHeight, double pixelTwips)
-    : paperWidth_(paperWidth), paperHeight_(paperHeight), pixelTwips_(pixelTwips) {}
-
-void PrinterSurface::setPaperSize(double width, double height) {
-    paperWidth_ = width;
-    paperHeight_ = height;
-}
+    : paperWidth_(paperWidth), paperHeight_(paperHeight), pixelTwips_(pixelTwips),
+      printableArea_(0, 0, paperWidth, paperHeight) {}
 
 void PrinterSurface::setError(const QString& text) {
     if (error_.isEmpty())
@@ -52,7 +48,9 @@ void PrinterSurface::ensurePage() {
         return;
     pageOpen_ = true;
     ++pages_;
-    beginPage(pages_);
+    // After a failed write no page is begun on the device: the output is not written whole.
+    if (error_.isEmpty())
+        beginPage(pages_);
 }
 
 void PrinterSurface::line(const QPointF& from, const QPointF& to, const QColor& colour) {

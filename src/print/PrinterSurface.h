@@ -1,5 +1,5 @@
-// The page the print run draws on, in twips from the top left corner of the printable area:
-// a movable origin, a current position and the drawing state of an office printer.
+// The page the print run draws on, in twips from the top left corner of the device's printable
+// area: a movable origin, a current position and the drawing state of an office printer.
 #pragma once
 
 #include <QColor>
@@ -48,6 +48,9 @@ public:
     double paperHeight() const { return paperHeight_; }
     // Twips in one printer pixel.
     double pixelTwips() const { return pixelTwips_; }
+    // The part of the paper the device can print on, in twips from the paper's top left corner;
+    // page coordinates start at its top left corner. The whole paper unless the device says.
+    const QRectF& printableArea() const { return printableArea_; }
 
     // Each of these moves the current position to the figure's end point.
     void line(const QPointF& from, const QPointF& to, const QColor& colour);
@@ -81,7 +84,8 @@ public:
     const QPointF& pageOffset() const { return pageOffset_; }
 
     int pagesBegun() const { return pages_; }
-    // What went wrong with the output, in the user's words; empty while all is well.
+    // What went wrong with the output, in the user's words; empty while all is well. Once it
+    // is set no further page reaches the device.
     const QString& error() const { return error_; }
 
     // Line ends in texts: CR LF, CR alone or LF alone.
@@ -90,7 +94,7 @@ public:
 protected:
     PrinterSurface(double paperWidth, double paperHeight, double pixelTwips);
 
-    void setPaperSize(double width, double height);
+    void setPrintableArea(const QRectF& twips) { printableArea_ = twips; }
     void setError(const QString& text);
     // The font of the current state, its size in twips as pixels.
     const QFont& font();
@@ -128,6 +132,7 @@ private:
     double paperWidth_;
     double paperHeight_;
     double pixelTwips_;
+    QRectF printableArea_;
     int pages_ = 0;
     bool pageOpen_ = false;
     bool ended_ = false;

@@ -9,7 +9,9 @@ QtPrinterSurface::QtPrinterSurface(QPrinter& printer)
 
 QtPrinterSurface::QtPrinterSurface(QPrinter& printer, const PrinterChoice::PageGeometry& page)
     : PainterSurface(page.paper.width(), page.paper.height(), page.pixelTwips), printer_(printer),
-      printable_(page.printable) {}
+      printableCorner_(page.printable.topLeft() - page.painterOrigin) {
+    setPrintableArea(page.printable);
+}
 
 QtPrinterSurface::~QtPrinterSurface() {
     endDoc();
@@ -24,7 +26,7 @@ bool QtPrinterSurface::beginPainting(int number) {
         setError(QStringLiteral("The printer \"%1\" cannot print.").arg(nameOf(printer_)));
         return false;
     }
-    setPageTransform(printer_.resolution(), printable_);
+    setPageTransform(printer_.resolution(), printableCorner_);
     return true;
 }
 

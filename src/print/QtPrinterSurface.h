@@ -1,6 +1,7 @@
-// Prints on a printer through QPrinter: the painter's origin is the printer's printable corner
-// and one printer pixel is one dot of the printer's resolution. A CUPS printer that refuses the
-// job, or is gone by the time it is sent, is reported as the surface's error.
+// Prints on a printer through QPrinter: page coordinates start at the corner of the printer's
+// page rectangle, the part of the paper it prints on, and one printer pixel is one dot of the
+// printer's resolution. A CUPS printer that refuses the job, or is gone by the time it is sent, is
+// reported as the surface's error.
 #pragma once
 
 #include "print/PainterSurface.h"
@@ -28,5 +29,6 @@ protected:
 
 private:
     QPrinter& printer_;
-    QPointF printable_;
+    // The printable area's corner, in twips from the painter's origin.
+    QPointF printableCorner_;
 };

@@ -1,8 +1,13 @@
 // Keeps the printer surface's calls for tests.
 #include "print/RecordingSurface.h"
 
-RecordingSurface::RecordingSurface(double paperWidth, double paperHeight, double pixelTwips)
-    : PrinterSurface(paperWidth, paperHeight, pixelTwips) {}
+RecordingSurface::RecordingSurface(double paperWidth, double paperHeight, double pixelTwips,
+                                   double unprintableBorder)
+    : PrinterSurface(paperWidth, paperHeight, pixelTwips) {
+    setPrintableArea(QRectF(0, 0, paperWidth, paperHeight)
+                         .adjusted(unprintableBorder, unprintableBorder, -unprintableBorder,
+                                   -unprintableBorder));
+}
 
 void RecordingSurface::record(const QString& op, const QRectF& rect, const QString& text,
                               const QColor& colour) {

@@ -23,9 +23,10 @@ public:
         bool bold = false;
     };
 
-    // Letter paper and a 300-dot printer unless told otherwise.
+    // Letter paper and a 300-dot office printer, whose printable area starts a quarter inch in
+    // from each paper edge, unless told otherwise.
     explicit RecordingSurface(double paperWidth = 12240, double paperHeight = 15840,
-                              double pixelTwips = 4.8);
+                              double pixelTwips = 4.8, double unprintableBorder = 360);
 
     std::vector<Call> calls;
     // The calls of one kind, in order.

@@ -1,3 +1,4 @@
+#include "cli/BatchOptions.h"
 #include "document/Design.h"
 #include "document/FormFileWriter.h"
 #include "formats/StandardFormats.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace PdfInspection;
 
@@ -29,15 +31,23 @@ struct Result {
     bool ended = false;
 };
 
-// Runs the batch printer with `input` on its standard input, a pipe.
+// Runs the batch printer with `input` on its standard input, a pipe, in `folder` (this test's
+// own unless told); a shell command, given, runs it (as "$0") instead, with the arguments as
+// its bytes say.
 Result print(const QStringList& arguments, const QByteArray& input = {}, int timeLimitMs = 60000,
-             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
+             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(),
+             const QString& folder = {}, const QByteArray& shellCommand = {}) {
     static const QTemporaryDir runtimeDir;
     QProcess process;
     // Keeps Qt's note about a missing runtime folder out of the messages under test.
     environment.insert("XDG_RUNTIME_DIR", runtimeDir.path());
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PRESSFOLIO_PRINT), arguments);
+    process.setWorkingDirectory(folder);
+    if (shellCommand.isEmpty())
+        process.start(QStringLiteral(PRESSFOLIO_PRINT), arguments);
+    else
+        process.start("/bin/sh",
+                      {"-c", QString::fromLatin1(shellCommand), QStringLiteral(PRESSFOLIO_PRINT)});
     process.waitForStarted();
     process.write(input);
     process.closeWriteChannel();
@@ -530,6 +540,12 @@ TEST_F(BatchPrinterTest, PrintsOnACupsPrinterAndNamesAPrinterThatIsMissingOrRefu
     const Result listed = print({"--list-printers"}, {}, 60000, withCups);
     EXPECT_EQ(listed.status, 0) << listed.errors.toStdString();
     EXPECT_EQ(listed.output.trimmed(), cups.queue());
+    QProcess ontoFullDevice;
+    ontoFullDevice.setProcessEnvironment(withCups);
+    ontoFullDevice.setStandardOutputFile("/dev/full");
+    ontoFullDevice.start(QStringLiteral(PRESSFOLIO_PRINT), {"--list-printers"});
+    ASSERT_TRUE(ontoFullDevice.waitForFinished(60000));
+    EXPECT_EQ(ontoFullDevice.exitCode(), 1) << "the names could not be written";
 
     const Result printed = print(
         {form, "-i", records, "--paper", "letter", "--printer", cups.queue()}, {}, 60000, withCups);
@@ -574,6 +590,16 @@ TEST_F(BatchPrinterTest, TheHelpTheReadmeAndTheHelpFileNameThePrintingOptions) {
         EXPECT_TRUE(readme.contains(option));
         EXPECT_TRUE(helpFile.contains(option));
     }
+    // Every option the command line is parsed with.
+    ASSERT_GT(BatchOptions::all().size(), 10u);
+    for (const BatchOptions::Option& option : BatchOptions::all())
+        for (const char* name : option.names) {
+            const QString spelled = BatchOptions::spelling(name);
+            SCOPED_TRACE(spelled.toStdString());
+            EXPECT_TRUE(help.output.contains(spelled + ' ') || help.output.contains(spelled + ','));
+            EXPECT_TRUE(readme.contains(spelled));
+            EXPECT_TRUE(helpFile.contains(spelled));
+        }
     for (const char* control :
          {"Print Preview", "Start at label", "Printer offsets", "Calibration sheet"}) {
         SCOPED_TRACE(control);
@@ -631,7 +657,181 @@ TEST_F(BatchPrinterTest, InvalidEan13ValuesDrawNothingAndTheFirstIsReportedOnceB
     const Result result = print({saveForm(), "-i", import, "-o", pdf, "--paper", "letter"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.errors.trimmed().toStdString(),
-              "Record 2: \"40063813339A\" is not a valid EAN-13 code. Labels whose EAN-13 code "
-              "is not valid were printed without it.");
+              "Record 2: \"40063813339A\" is not a valid EAN-13 value. Labels whose EAN-13 "
+              "value is not valid were printed without it.");
     EXPECT_EQ(scannedPages(pdf, dir.path(), 300), (QStringList{"4006381333931", "5901234123457"}));
+}
+
+TEST_F(BatchPrinterTest, ABareZeroOffsetNeedsNoUnit) {
+    add(ObjectKind::Text, "MARK", 300);
+    const QString form = saveForm();
+    const QString plain = dir.filePath("plain.pdf");
+    ASSERT_EQ(print({form, "--paper", "letter", "-o", plain}).status, 0);
+    for (const char* zero : {"0", "-0", "0.0"}) {
+        SCOPED_TRACE(zero);
+        const QString moved = dir.filePath("zero.pdf");
+        QFile::remove(moved);
+        const Result result =
+            print({form, "--paper", "letter", "--offset-x", zero, "--offset-y", zero, "-o", moved});
+        ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+        EXPECT_EQ(wordBox(moved, "MARK"), wordBox(plain, "MARK"));
+    }
+}
+
+TEST_F(BatchPrinterTest, AFailedWriteEndsTheRunAtOnceWithNoLaterPage) {
+    add(ObjectKind::Text, "Static");
+    const QString form = saveForm();
+    const struct {
+        const char* output;
+        const char* firstFile;
+        const char* sheets;
+    } cases[] = {
+        {"full.pdf", "full.pdf", "1000000"},
+        {"full.png", "full-1.png", "5"},
+        {"full.svg", "full-1.svg", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        ASSERT_TRUE(QFile::link("/dev/full", dir.filePath(c.firstFile)));
+        const QStringList filesBefore = filesIn(dir.path());
+        const Result result =
+            print({form, "--dpi", "50", "-n", c.sheets, "-o", dir.filePath(c.output)}, {}, 20000);
+        ASSERT_TRUE(result.ended);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.errors.count("No space left on device"), 1) << result.errors.toStdString();
+        EXPECT_LE(result.errors.count("libpng error"), 1) << result.errors.toStdString();
+        EXPECT_EQ(filesIn(dir.path()), filesBefore) << "pages 2 to 5 are not written";
+        QFile::remove(dir.filePath(c.firstFile));
+    }
+}
+
+TEST_F(BatchPrinterTest, AFullDiskEndsAPdfRunAtOnce) {
+    const FullFilesystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
+    add(ObjectKind::Text, "Static");
+    const QString form = saveForm();
+    disk.fill();
+    const QStringList filesBefore = filesIn(disk.path());
+    for (const char* output : {"new.pdf", "new.png"}) {
+        SCOPED_TRACE(output);
+        const Result result =
+            print({form, "--dpi", "50", "-n", "1000000", "-o", disk.filePath(output)}, {}, 20000);
+        ASSERT_TRUE(result.ended);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.errors.count("No space left on device"), 1) << result.errors.toStdString();
+        EXPECT_EQ(filesIn(disk.path()), filesBefore);
+    }
+}
+
+TEST_F(BatchPrinterTest, AnOutputThatIsAPictureTheFormPrintsIsRefused) {
+    const QString picture = dir.filePath("logo-1.png");
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(picture));
+    ASSERT_TRUE(QFile::link(picture, dir.filePath("link.pdf")));
+    ImagePart& image = *design.Graphicsbox.at(design.createObject(ObjectKind::Image)->index);
+    image.Picture = picture;
+    image.Tag = picture;
+    const QString form = saveForm();
+    const QByteArray before = contentsOf(picture);
+    for (const char* output : {"logo.png", "link.pdf"}) {
+        SCOPED_TRACE(output);
+        const QStringList filesBefore = filesIn(dir.path());
+        const Result result = print({form, "--dpi", "50", "-o", dir.filePath(output)});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(
+            result.errors.contains("is the picture " + picture + "; it would be overwritten"))
+            << result.errors.toStdString();
+        EXPECT_EQ(contentsOf(picture), before);
+        EXPECT_EQ(filesIn(dir.path()), filesBefore);
+    }
+}
+
+TEST_F(BatchPrinterTest, OptionValuesAreTakenAsTheyStandAlsoWhereQtHasAnOptionOfThatName) {
+    add(ObjectKind::Text, "Static");
+    const QString form = saveForm();
+    const QString pdf = dir.filePath("o.pdf");
+    for (const char* printer :
+         {"-h", "--help", "-platform", "-session", "-style", "-qwindowtitle"}) {
+        SCOPED_TRACE(printer);
+        QFile::remove(pdf);
+        // No scheduler is reached here, so lp refuses the printer by its name.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("CUPS_SERVER", dir.filePath("no-scheduler.sock"));
+        const Result result = print({form, "--paper", "letter", "--printer", printer, "-o", pdf},
+                                    {}, 60000, environment);
+        EXPECT_TRUE(result.ended);
+        EXPECT_EQ(result.status, 1) << result.errors.toStdString();
+        EXPECT_EQ(result.output, "") << "no usage";
+        EXPECT_TRUE(result.errors.startsWith(QString("Cannot print on ") + printer + ": "))
+            << result.errors.toStdString();
+        EXPECT_EQ(pdfInfoPages(pdf), 1) << "the PDF is written before it goes to the printer";
+    }
+    const Result title = print({form, "-o", "-qwindowtitle.pdf", "--paper", "letter"}, {}, 60000,
+                               QProcessEnvironment::systemEnvironment(), dir.path());
+    EXPECT_EQ(title.status, 0) << title.errors.toStdString();
+    EXPECT_EQ(pdfInfoPages(dir.filePath("-qwindowtitle.pdf")), 1);
+    const Result help = print({"-h"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.output.startsWith("Usage: pressfolio-print"));
+}
+
+namespace {
+
+// Runs the batch printer through the shell, which hands it the bytes of `command` as they are.
+Result printThroughShell(const QString& folder, const QByteArray& command) {
+    return print({}, {}, 60000, QProcessEnvironment::systemEnvironment(), folder, command);
+}
+
+} // namespace
+
+TEST_F(BatchPrinterTest, ArgumentsThatAreNotInTheFileNameEncodingAreRefusedAndNothingIsWritten) {
+    add(ObjectKind::Text, "Static");
+    saveForm("plain.frm");
+    ASSERT_EQ(::rename(QFile::encodeName(saveForm()).constData(),
+                       QFile::encodeName(dir.path()).append("/caf\xe9.frm").constData()),
+              0);
+    const struct {
+        const char* name;
+        QByteArray command;
+        const char* argument;
+    } cases[] = {
+        {"a form file named in Latin-1", "\"$0\" \"$(printf 'caf\\351.frm')\" -o out.pdf",
+         "caf\\xe9.frm"},
+        {"an output named in Latin-1", "\"$0\" plain.frm -o \"$(printf 'out\\351.pdf')\"",
+         "out\\xe9.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList filesBefore = filesIn(dir.path());
+        const Result result = printThroughShell(dir.path(), c.command);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(result.errors.startsWith(QString("The argument \"") + c.argument + "\""))
+            << result.errors.toStdString();
+        EXPECT_EQ(filesIn(dir.path()), filesBefore);
+    }
+    // A name the folder cannot list by is removed by its bytes.
+    ::unlink((QFile::encodeName(dir.path()) + "/caf\xe9.frm").constData());
+}
+
+TEST_F(BatchPrinterTest, ListingPrintersWithoutAScheduler) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("CUPS_SERVER", dir.filePath("no-scheduler.sock"));
+    const Result result = print({"--list-printers"}, {}, 60000, environment);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors.trimmed(),
+              "Cannot list the printers: the CUPS scheduler cannot be reached.");
+    EXPECT_EQ(result.output, "");
+}
+
+TEST_F(BatchPrinterTest, StandardOutputOnAFullDeviceExitsWithOne) {
+    QProcess process;
+    process.setStandardOutputFile("/dev/full");
+    process.start(QStringLiteral(PRESSFOLIO_PRINT), {"--help"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(QString::fromLocal8Bit(process.readAllStandardError())
+                    .contains("Cannot write the standard output: No space left on device"));
 }

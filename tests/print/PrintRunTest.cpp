@@ -64,10 +64,13 @@ TEST_F(PrintRunTest, LabelsLandAtTheirPositionsWithTheMarginsShiftedForTheRun) {
     EXPECT_EQ(run(), PrintRun::Outcome::Printed);
     const auto texts = surface.callsOf("text");
     ASSERT_EQ(texts.size(), 30u);
-    EXPECT_EQ(texts[0].rect.topLeft(), QPointF(0, 360));
-    EXPECT_EQ(texts[2].rect.topLeft(), QPointF(2 * 4020, 360)); // r = C: column C, row 0
-    EXPECT_EQ(texts[3].rect.topLeft(), QPointF(0, 360 + 1440)); // r = C + 1: column 1, row 1
-    EXPECT_EQ(texts[29].rect.topLeft(), QPointF(2 * 4020, 360 + 9 * 1440));
+    // The printable area starts a quarter inch in: a margin under it is not clamped, the
+    // labels land 200 twips from the paper's edge.
+    const double x = 200 - 360;
+    EXPECT_EQ(texts[0].rect.topLeft(), QPointF(x, 360));
+    EXPECT_EQ(texts[2].rect.topLeft(), QPointF(x + 2 * 4020, 360)); // r = C: column C, row 0
+    EXPECT_EQ(texts[3].rect.topLeft(), QPointF(x, 360 + 1440));     // r = C + 1: column 1, row 1
+    EXPECT_EQ(texts[29].rect.topLeft(), QPointF(x + 2 * 4020, 360 + 9 * 1440));
     EXPECT_EQ(state.SheetFormat.LeftMargin, 200) << "the run gives its margins back";
     EXPECT_EQ(state.SheetFormat.TopMargin, 720);
     EXPECT_EQ(design.SheetFormat.LeftMargin, 200);
@@ -518,5 +521,103 @@ TEST_F(PrintRunTest, APrinterOffsetMovesEverythingOnThePage) {
         SCOPED_TRACE(plain[i].op.toStdString());
         EXPECT_EQ(moved.calls[i].rect,
                   plain[i].rect.isNull() ? plain[i].rect : plain[i].rect.translated(56.7, -28.35));
+    }
+}
+
+namespace {
+
+// A printer whose output cannot be written from the end of page `failingPage` on.
+class FailingSurface : public RecordingSurface {
+public:
+    explicit FailingSurface(int failingPage) : failingPage_(failingPage) {}
+
+    // The pages begun on the device.
+    int devicePages = 0;
+
+protected:
+    void beginPage(int) override { ++devicePages; }
+    void endPage(int number) override {
+        RecordingSurface::endPage(number);
+        if (number == failingPage_)
+            setError("Cannot write page.pdf: No space left on device");
+    }
+
+private:
+    int failingPage_;
+};
+
+} // namespace
+
+TEST_F(PrintRunTest, AFailedWriteEndsTheRunWithNoLaterPage) {
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        QString sheetCount;
+        bool importing;
+        int failingPage;
+    } cases[] = {
+        {"page 1 of 5", "5", false, 1},
+        {"page 3 of 5", "5", false, 3},
+        {"page 2 of a million", "1000000", false, 2},
+        {"page 1 of an import file's sheets", "...", true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Design labels = design;
+        LabelPart& text = *labels.Textbox.at(labels.createObject(ObjectKind::Text)->index);
+        text.Caption = c.importing ? "*Import*[1]" : "*Numbering* 1";
+        view.sheetCount = c.sheetCount;
+        view.importFile = c.importing ? writeRecords(dir, 300) : QString();
+        FailingSurface failing(c.failingPage);
+        EXPECT_EQ(PrintRun(labels, state, view, prompts).run(failing), PrintRun::Outcome::Failed);
+        EXPECT_EQ(failing.pagesBegun(), c.failingPage);
+        EXPECT_EQ(failing.devicePages, c.failingPage);
+        EXPECT_EQ(int(state.LabelCounter), 30 * c.failingPage) << "no label after the page";
+        EXPECT_TRUE(failing.ended());
+    }
+}
+
+TEST_F(PrintRunTest, TheInvalidCodeWarningQuotesTheValueShortAndHarmlessAndNamesItsLabel) {
+    const QString tail = " Labels whose %1 value is not valid were printed without it.";
+    const QString ean = tail.arg("EAN-13");
+    const struct {
+        const char* name;
+        BarcodeSymbology symbology;
+        QString caption;
+        int first;
+        QString sheetCount;
+        QString message;
+    } cases[] = {
+        {"a terminal's escape sequences", BarcodeSymbology::Ean13, "\x1b]0;owned\x07\x1b[2J", 1,
+         "1",
+         R"(Label 1 of sheet 1: "\x1b]0;owned\x07\x1b[2J" is not a valid EAN-13 value.)" + ean},
+        {"a NUL, a line end, a quote and a backslash", BarcodeSymbology::Ean13,
+         QString("12") + QChar(0) + "3\r\n\"\\", 1, "1",
+         R"(Label 1 of sheet 1: "12\x003\r\n\"\\" is not a valid EAN-13 value.)" + ean},
+        {"a right-to-left override", BarcodeSymbology::Ean13, QString("abc") + QChar(0x202E) + "d",
+         1, "1", R"(Label 1 of sheet 1: "abc\u202ed" is not a valid EAN-13 value.)" + ean},
+        {"a value of a million characters", BarcodeSymbology::QrCode, QString(1 << 20, 'q'), 1, "1",
+         "Label 1 of sheet 1: \"" + QString(40, 'q') +
+             "\"... (1048576 characters) is not a valid QR Code value." + tail.arg("QR Code")},
+        {"the sheet starts at label 3", BarcodeSymbology::Ean13, "X", 3, "1",
+         R"(Label 3 of sheet 1: "X" is not a valid EAN-13 value.)" + ean},
+        {"the first invalid value is on the second sheet", BarcodeSymbology::Ean13,
+         "*Numbering* 999999999998", 29, "2",
+         R"(Label 1 of sheet 2: "1000000000000" is not a valid EAN-13 value.)" + ean},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Design labels = design;
+        LabelPart& code = *labels.Textbox.at(labels.createObject(ObjectKind::Barcode)->index);
+        code.Caption = c.caption;
+        code.Symbology = c.symbology;
+        code.Width = 1800;
+        code.Height = 720;
+        view.first = c.first;
+        view.sheetCount = c.sheetCount;
+        ScriptedPrompts answered;
+        RecordingSurface printer;
+        PrintRun(labels, state, view, answered).run(printer);
+        EXPECT_EQ(answered.messages(), QStringList{c.message});
     }
 }

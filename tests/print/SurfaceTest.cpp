@@ -113,12 +113,13 @@ TEST(PrinterSurface, SvgAndPngWriteOneFilePerPage) {
     EXPECT_FALSE(QFile::exists(dir.filePath("sheet-3.svg")));
     const QImage first(dir.filePath("sheet-1.png"));
     ASSERT_EQ(first.size(), QSize(850, 1100));
-    // The box of page one lies a quarter inch in from the paper's edges: (360, 1360) to
-    // (1800, 2800) twips, that is (25, 94) to (125, 194) pixels at 100 dots an inch.
-    EXPECT_EQ(first.pixelColor(30, 100), QColor(Qt::black));
-    EXPECT_EQ(first.pixelColor(120, 190), QColor(Qt::black));
-    EXPECT_EQ(first.pixelColor(20, 100), QColor(Qt::white));
-    EXPECT_EQ(first.pixelColor(130, 100), QColor(Qt::white));
+    // A file prints on the whole paper, its page coordinates are the paper's: the box of page
+    // one lies at (0, 1000) to (1440, 2440) twips, that is (0, 69) to (100, 169) pixels at 100
+    // dots an inch.
+    EXPECT_EQ(first.pixelColor(5, 75), QColor(Qt::black));
+    EXPECT_EQ(first.pixelColor(95, 165), QColor(Qt::black));
+    EXPECT_EQ(first.pixelColor(50, 60), QColor(Qt::white));
+    EXPECT_EQ(first.pixelColor(105, 100), QColor(Qt::white));
     EXPECT_TRUE(QFile::exists(dir.filePath("sheet-2.png")));
     EXPECT_EQ(PageFileSurface::pageFileName("/a/b.c/out", 3), "/a/b.c/out-3");
     EXPECT_EQ(PageFileSurface::pageFileName("x.tar.png", 1), "x.tar-1.png");
