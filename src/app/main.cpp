@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     MainWindow window(prompts, state, QLocale::system().measurementSystem());
     prompts.setParent(&window);
     window.showMaximized();
-    window.openArguments(QCoreApplication::arguments());
+    // Qt's own options are taken out of argv by QApplication; what is left names the file.
+    window.openArgumentBytes(QList<QByteArray>(argv, argv + argc));
     return app.exec();
 }

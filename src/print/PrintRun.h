@@ -80,4 +80,6 @@ private:
     QString messageTitle_;
     QFile importFile_;
     std::unique_ptr<MergeRecordReader> records_;
+    // Once a run: why the first picture that could not be loaded went unprinted.
+    std::optional<QString> unloadedPicture_;
 };
