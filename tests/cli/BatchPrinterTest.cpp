@@ -373,7 +373,8 @@ TEST_F(BatchPrinterTest, RunsThatWouldNeverEndAreRefusedOrEndAtOnce) {
         {"an image that names a FIFO",
          {formWithFifo, "--paper", "letter", "-o", dir.filePath("fifo.pdf")},
          0,
-         ""},
+         "The picture " + fifo +
+             " cannot be loaded: it is not a regular file. Labels were printed without it."},
         {"a sheet of a billion labels",
          {hugeSheet, "-o", dir.filePath("huge.pdf")},
          1,
