@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -119,6 +121,23 @@ void MainWindow::showMenusOf(const ChildWindow* child) {
 void MainWindow::openArguments(const QStringList& arguments) {
     if (arguments.size() > 1)
         formEditor_->fileCommands()->openFile(arguments.at(1));
+}
+
+void MainWindow::openArgumentBytes(const QList<QByteArray>& arguments) {
+    if (arguments.size() < 2)
+        return;
+    const QString path = QFile::decodeName(arguments.at(1));
+    // Qt names files by text; bytes that are no text in the file-name encoding (UTF-8) come
+    // back as other bytes, which would name another file or none.
+    if (QFile::encodeName(path) != arguments.at(1)) {
+        prompts_.message(QStringLiteral("The file name %1 is not written in the system's file-name "
+                                        "encoding (UTF-8), so the file cannot be opened. Rename "
+                                        "it and open it again.")
+                             .arg(QDir::toNativeSeparators(path)),
+                         state_.AppTitle, Prompts::Icon::Exclamation);
+        return;
+    }
+    openArguments({QFile::decodeName(arguments.at(0)), path});
 }
 
 void MainWindow::showHelp() {

@@ -38,6 +38,9 @@ public:
     // Opens the form file named by the first argument after the program's, as a desktop that
     // starts the designer for a file asks; none named, the designer starts empty.
     void openArguments(const QStringList& arguments);
+    // The same from the arguments as the system passed them: bytes in the file-name encoding. A
+    // name that does not decode to a file name the program can open is named in a message.
+    void openArgumentBytes(const QList<QByteArray>& arguments);
     void exitProgram();
 
 protected:

@@ -27,9 +27,10 @@ int main(int argc, char** argv) {
     DesignRecovery recovery(prompts, window.state(), window.document(),
                             *window.formEditor()->fileCommands(), RecoveryStore::userFolder(),
                             DesignRecovery::intervalFromEnvironment());
-    // A designer started for a file opens it; what a crashed one left waits for a plain start.
-    if (QCoreApplication::arguments().size() > 1)
-        window.openArguments(QCoreApplication::arguments());
+    // Qt's own options are taken out of argv by QApplication; what is left names the file. A
+    // designer started for a file opens it; what a crashed one left waits for a plain start.
+    if (argc > 1)
+        window.openArgumentBytes(QList<QByteArray>(argv, argv + argc));
     else
         recovery.offerOrphans();
     const int status = app.exec();

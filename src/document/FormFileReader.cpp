@@ -4,6 +4,7 @@
 #include "document/FormFileReader.h"
 
 #include "base/NumberRules.h"
+#include "base/RegularFile.h"
 #include "base/TextLineReader.h"
 #include "document/Design.h"
 #include "document/LabelAutoSize.h"
@@ -17,6 +18,10 @@ namespace FormFileReader {
 namespace {
 
 using Rule = std::optional<double> (*)(QStringView);
+
+// No line of a form file comes near this; a longer one means the file is no form, and the
+// reading stops there instead of gathering the whole file in memory.
+constexpr qsizetype longestLine = 1024 * 1024;
 
 // Most value lines are plain whole numbers, which both rules read alike; converting them here
 // spares the general decimal conversion, the bulk of the reading time of a large design.
@@ -454,21 +459,27 @@ private:
 
 Result read(QIODevice& device, Design& design, Reading reading) {
     design.clear();
-    TextLineReader lines(device);
+    TextLineReader lines(device, TextLineReader::Encoding::Windows1252, longestLine);
     const std::optional<QString> first = lines.readLine();
     if (!first || first->toUpper() != u"FORMAT2")
         return Result::Incompatible;
+    const SheetFormat formatBefore = design.SheetFormat;
     readHead(lines, design.SheetFormat);
     SectionReader sections(design, reading);
     while (const std::optional<QString> line = lines.readLine())
         sections.line(*line);
+    if (!lines.error().isEmpty()) {
+        design.clear();
+        design.SheetFormat = formatBefore;
+        return Result::Incompatible;
+    }
     sections.finish();
     return Result::Read;
 }
 
 Result read(const QString& path, Design& design, Reading reading) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!RegularFile::openForReading(file)) {
         design.clear();
         return Result::Incompatible;
     }

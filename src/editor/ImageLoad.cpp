@@ -12,13 +12,17 @@ QString filter() {
 }
 
 bool chooseAndLoad(Prompts& prompts, const QString& folder, ImagePart& image) {
-    const QString path = prompts.openFileName(QStringLiteral("Open Image"), folder, filter());
+    const QString title = QStringLiteral("Open Image");
+    const QString path = prompts.openFileName(title, folder, filter());
     if (path.isEmpty())
         return false;
     ImageControl control;
     control.setPicture(path);
-    if (!control.hasImage())
+    if (!control.hasImage()) {
+        prompts.message(ImageControl::failureMessage(path, control.errorText()), title,
+                        Prompts::Icon::Exclamation);
         return false;
+    }
     const double resolution = control.resolution() > 0 ? control.resolution() : 400;
     const double width = control.imageWidth() * 1440.0 / resolution;
     const double height = control.imageHeight() * 1440.0 / resolution;

@@ -12,7 +12,8 @@ namespace ImageLoad {
 
 QString filter();
 
-// False, with the object as it was, when no file was chosen or the file holds no picture.
+// False, with the object as it was, when no file was chosen or the file holds no picture (which
+// a message then names).
 bool chooseAndLoad(Prompts& prompts, const QString& folder, ImagePart& image);
 
 } // namespace ImageLoad

@@ -2,6 +2,7 @@
 #include "formats/FormatTemplate.h"
 
 #include "base/NumberRules.h"
+#include "base/RegularFile.h"
 #include "base/TextFileWriter.h"
 #include "base/TextLineReader.h"
 
@@ -96,7 +97,7 @@ std::optional<Values> readValues(QIODevice& device) {
 
 std::optional<Values> readValuesFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!RegularFile::openForReading(file))
         return std::nullopt;
     return readValues(file);
 }
@@ -132,7 +133,7 @@ bool readPrivate(QIODevice& device, SheetFormat& format) {
 
 bool readPrivateFile(const QString& path, SheetFormat& format) {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && readPrivate(file, format);
+    return RegularFile::openForReading(file) && readPrivate(file, format);
 }
 
 void readDefault(QIODevice& device, SheetFormat& format) {
@@ -161,7 +162,7 @@ void readDefault(QIODevice& device, SheetFormat& format) {
 
 bool readDefaultFile(const QString& path, SheetFormat& format) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!RegularFile::openForReading(file))
         return false;
     readDefault(file, format);
     return true;

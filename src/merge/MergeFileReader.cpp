@@ -1,6 +1,7 @@
 // Reading import files into rows of cells.
 #include "merge/MergeFileReader.h"
 
+#include "base/RegularFile.h"
 #include "merge/MergeFields.h"
 #include "merge/MergeRecordReader.h"
 
@@ -33,11 +34,8 @@ std::optional<QList<QStringList>> readRows(QIODevice& device, qsizetype fieldCou
 std::optional<QList<QStringList>> readRows(const QString& path, qsizetype fieldCount,
                                            QString* error) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    if (!RegularFile::openForReading(file, error))
         return std::nullopt;
-    }
     return readRows(file, fieldCount, error);
 }
 

@@ -88,6 +88,9 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
     finish(surface);
     warnOfUnprintableBorder(surface);
     warnOfInvalidCode(renderer, *sheets);
+    if (unloadedPicture_)
+        prompts_.message(*unloadedPicture_ + QStringLiteral(" Labels were printed without it."),
+                         messageTitle_, Prompts::Icon::Exclamation);
     format.TopMargin = topMargin;
     format.LeftMargin = leftMargin;
     return outcome;
@@ -301,12 +304,15 @@ void PrintRun::imagePass(int first, int positions, const LabelReach& reach,
         const int field = imageFieldNumber(part.Picture);
         if (field < 0) {
             images.emplace_back(&part, renderer.picture(part.Picture));
-            return;
+        } else {
+            ImageControl merged;
+            if (field < int(state_.ImportFields.size()))
+                merged.setPicture(state_.ImportFields[field]);
+            images.emplace_back(&part, merged);
         }
-        ImageControl merged;
-        if (field < int(state_.ImportFields.size()))
-            merged.setPicture(state_.ImportFields[field]);
-        images.emplace_back(&part, merged);
+        const ImageControl& picture = images.back().second;
+        if (picture.errCode() != 0 && !unloadedPicture_)
+            unloadedPicture_ = ImageControl::failureMessage(picture.picture(), picture.errorText());
     });
     for (int r = first; r <= positions; ++r) {
         if (!reach.reachesPaper(r))

@@ -86,4 +86,6 @@ private:
     std::unique_ptr<MergeRecordReader> records_;
     // The first label position printed that reached into the printer's unprintable border.
     std::optional<int> labelInBorder_;
+    // Once a run: why the first picture that could not be loaded went unprinted.
+    std::optional<QString> unloadedPicture_;
 };

@@ -1,11 +1,17 @@
 // Loading, turning and drawing the picture of an image object.
 #include "render/ImageControl.h"
 
+#include "base/RegularFile.h"
+#include "render/SvgPicture.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,6 +30,27 @@ bool isSvg(const QByteArray& format) {
     return format == "svg" || format == "svgz";
 }
 
+// A drawing's text is read whole; no label drawing comes near this.
+constexpr qint64 longestSvg = 64 * 1024 * 1024;
+constexpr qint64 bytesPerPixel = 4;
+
+// Whether a picture of the size is loaded as it is: no longer than printing needs and within
+// the memory the image reader allows a picture.
+bool fitsWhenLoaded(const QSize& size) {
+    const qint64 allowed = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    return std::max(size.width(), size.height()) <= ImageControl::longestLoadedSide &&
+           (allowed <= 0 || qint64(size.width()) * size.height() * bytesPerPixel <= allowed);
+}
+
+// The size at which a picture too large to load as it is loads: halved until it fits. JPEG
+// pictures decode at halves, quarters and eighths of their size directly; at any other size
+// the whole picture would be decoded first, which is what does not fit.
+QSize loadedSize(QSize size) {
+    while (!fitsWhenLoaded(size) && size != QSize(1, 1))
+        size = QSize((size.width() + 1) / 2, (size.height() + 1) / 2);
+    return size;
+}
+
 } // namespace
 
 void ImageControl::setPicture(const QString& path) {
@@ -33,33 +60,75 @@ void ImageControl::setPicture(const QString& path) {
 
 void ImageControl::load() {
     image_ = QImage();
+    imageSize_ = QSize();
     svg_.reset();
     resolution_ = 0;
     errCode_ = 0;
+    errorText_.clear();
     if (path_.isEmpty())
         return;
     // Import placeholders and moved files name no file; asking the image plug-ins costs more.
-    // Only a regular file is read: opening a FIFO waits for a writer that may never come, and a
-    // device may never end.
-    if (!QFileInfo(path_).isFile()) {
-        errCode_ = 1;
+    if (!QFileInfo::exists(path_)) {
+        fail(QStringLiteral("the file is not there"));
         return;
     }
-    QImageReader reader(path_);
-    if (isSvg(reader.format())) {
-        auto svg = std::make_shared<QSvgRenderer>(path_);
-        if (svg->isValid())
-            svg_ = std::move(svg);
-        else
-            errCode_ = 1;
+    QFile file(path_);
+    QString reason;
+    if (!RegularFile::openForReading(file, &reason)) {
+        fail(reason);
         return;
     }
+    const bool svg = isSvg(QFileInfo(path_).suffix().toLower().toLatin1()) ||
+                     isSvg(QImageReader::imageFormat(&file));
+    file.seek(0);
+    if (svg)
+        loadSvg(file);
+    else
+        loadRaster(file);
+}
+
+void ImageControl::fail(const QString& reason) {
+    errCode_ = 1;
+    errorText_ = reason;
+}
+
+void ImageControl::loadSvg(QIODevice& file) {
+    const QByteArray bytes = file.read(longestSvg + 1);
+    if (bytes.size() > longestSvg) {
+        fail(QStringLiteral("the drawing is too large"));
+        return;
+    }
+    const std::optional<QByteArray> text = SvgPicture::selfContained(bytes);
+    auto svg = std::make_shared<QSvgRenderer>();
+    if (!text || !svg->load(*text)) {
+        fail(QStringLiteral("it is not a drawing this program can read"));
+        return;
+    }
+    svg_ = std::move(svg);
+}
+
+void ImageControl::loadRaster(QIODevice& file) {
+    QImageReader reader(&file);
+    const QSize size = reader.size();
+    if (size.isValid() && !fitsWhenLoaded(size))
+        reader.setScaledSize(loadedSize(size));
     image_ = reader.read();
     if (image_.isNull()) {
-        errCode_ = 1;
+        fail(size.isValid() && !fitsWhenLoaded(size) &&
+                     !reader.supportsOption(QImageIOHandler::ScaledSize)
+                 ? QStringLiteral("the picture is too large (%1 x %2 pixels)")
+                       .arg(size.width())
+                       .arg(size.height())
+                 : reader.errorString());
         return;
     }
+    imageSize_ = size.isValid() ? size : image_.size();
     resolution_ = statedResolution(image_);
+}
+
+QString ImageControl::failureMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("The picture %1 cannot be loaded: %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 int ImageControl::imageFlags() const {
@@ -69,11 +138,11 @@ int ImageControl::imageFlags() const {
 }
 
 int ImageControl::imageWidth() const {
-    return svg_ ? svg_->defaultSize().width() : image_.width();
+    return svg_ ? svg_->defaultSize().width() : imageSize_.width();
 }
 
 int ImageControl::imageHeight() const {
-    return svg_ ? svg_->defaultSize().height() : image_.height();
+    return svg_ ? svg_->defaultSize().height() : imageSize_.height();
 }
 
 void ImageControl::rotate(int angle) {
@@ -82,6 +151,8 @@ void ImageControl::rotate(int angle) {
     const int quarterTurns = ((angle / 90) % 4 + 4) % 4;
     if (quarterTurns != 0)
         image_ = image_.transformed(QTransform().rotate(90.0 * quarterTurns));
+    if (quarterTurns % 2)
+        imageSize_.transpose();
 }
 
 void ImageControl::drawTurned(QPainter& painter, const QRectF& target, int quarterTurns) const {

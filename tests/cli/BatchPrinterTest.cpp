@@ -383,7 +383,8 @@ TEST_F(BatchPrinterTest, RunsThatWouldNeverEndAreRefusedOrEndAtOnce) {
         {"an image that names a FIFO",
          {formWithFifo, "--paper", "letter", "-o", dir.filePath("fifo.pdf")},
          0,
-         ""},
+         "The picture " + fifo +
+             " cannot be loaded: it is not a regular file. Labels were printed without it."},
         {"a sheet of a billion labels",
          {hugeSheet, "-o", dir.filePath("huge.pdf")},
          1,
@@ -834,4 +835,41 @@ TEST_F(BatchPrinterTest, StandardOutputOnAFullDeviceExitsWithOne) {
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(QString::fromLocal8Bit(process.readAllStandardError())
                     .contains("Cannot write the standard output: No space left on device"));
+
+TEST_F(BatchPrinterTest, PicturesThatReachOtherFilesOrCannotBeLoadedNeverStopTheRunUnsaid) {
+    // A drawing naming itself once overflowed the stack; a bitmap over the image reader's
+    // allowance (set to a megabyte here) cannot be read scaled down.
+    const QString drawing = dir.filePath("self.svg");
+    QFile svg(drawing);
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+              "width='40' height='20'><rect width='40' height='20' fill='red'/>"
+              "<image width='40' height='20' xlink:href='self.svg'/></svg>");
+    svg.close();
+    const QString bitmap = dir.filePath("photo.bmp");
+    QImage photo(1000, 600, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    ASSERT_TRUE(photo.save(bitmap));
+    for (const QString& picture : {drawing, bitmap}) {
+        ImagePart& image = *design.Graphicsbox.at(design.createObject(ObjectKind::Image)->index);
+        image.Picture = image.Tag = picture;
+        image.Width = 720;
+        image.Height = 360;
+    }
+    const QString form = saveForm();
+    const QByteArray inputs = contentsOf(form) + contentsOf(drawing) + contentsOf(bitmap);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_IMAGEIO_MAXALLOC", "1");
+    const Result result =
+        print({form, "--paper", "letter", "-o", dir.filePath("cards.pdf")}, {}, 60000, environment);
+    EXPECT_TRUE(result.ended);
+    EXPECT_EQ(result.status, 0);
+    // Qt's image reader logs its own note of the refusal before the run's message.
+    const QString message = "The picture " + bitmap +
+                            " cannot be loaded: the picture is too large (1000 x 600 pixels). "
+                            "Labels were printed without it.";
+    EXPECT_EQ(result.errors.count(message), 1) << result.errors.toStdString();
+    EXPECT_TRUE(result.errors.trimmed().endsWith(message));
+    EXPECT_EQ(pdfPages(dir.filePath("cards.pdf")), 1);
+    EXPECT_EQ(contentsOf(form) + contentsOf(drawing) + contentsOf(bitmap), inputs);
 }

@@ -2,10 +2,13 @@
 // private format, through real files.
 #include "formats/FormatTemplate.h"
 
+#include "FifoRescue.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -141,4 +144,21 @@ TEST(FormatTemplate, TheWindowReadsTheNumberAtTheStartOfEachLine) {
     EXPECT_EQ(v->ColumnGap, 240.5);
     EXPECT_EQ(v->RowGap, 0);
     EXPECT_TRUE(windowValues("F\nF\n0\n0\n0\n0\n0\n0\n1\n0\n0")->cropMarks);
+}
+
+// A template is read only from a regular file: a FIFO would wait for a writer, a device never ends.
+TEST(FormatTemplate, TemplatesThatAreNoRegularFilesAreRefusedAtOnce) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("DEFAULT.fmt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const FifoRescue rescue(fifo);
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero"), dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        SheetFormat format = marked();
+        EXPECT_FALSE(FormatTemplate::readDefaultFile(path, format));
+        EXPECT_FALSE(FormatTemplate::readPrivateFile(path, format));
+        EXPECT_EQ(format, marked());
+        EXPECT_FALSE(FormatTemplate::readValuesFile(path).has_value());
+    }
+    EXPECT_FALSE(rescue.rescued()) << "nothing waited for a writer of the FIFO";
 }

@@ -4,10 +4,13 @@
 #include "merge/MergeFileWriter.h"
 #include "merge/MergeRecordReader.h"
 
+#include "FifoRescue.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -130,4 +133,18 @@ TEST(MergeFileReader, AFileThatCannotBeReadGivesNoRowsAndTheReason) {
     buffer.open(QIODevice::ReadOnly);
     EXPECT_FALSE(MergeFileReader::readRows(buffer, fieldCount, &error));
     EXPECT_EQ(error, "record 2 is longer than 1048576 characters");
+}
+
+TEST(MergeFileReader, ImportFilesThatAreNoRegularFilesAreRefusedAtOnce) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const FifoRescue rescue(fifo);
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero"), dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        QString error;
+        EXPECT_FALSE(MergeFileReader::readRows(path, fieldCount, &error));
+        EXPECT_EQ(error, "it is not a regular file");
+    }
+    EXPECT_FALSE(rescue.rescued()) << "nothing waited for a writer of the FIFO";
 }

@@ -3,6 +3,8 @@
 #include "render/ImageControl.h"
 #include "render/RotatedTextControl.h"
 
+#include "FifoRescue.h"
+
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,14 +13,8 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
-#include <chrono>
-#include <condition_variable>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <mutex>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -45,35 +41,6 @@ QRect inkBox(const QImage& image) {
                 box |= QRect(x, y, 1, 1);
     return box;
 }
-
-// Opens a FIFO for writing after a few seconds, so that a reader stuck in open() is set free
-// and its test fails instead of hanging.
-class FifoRescue {
-public:
-    explicit FifoRescue(const QString& path)
-        : thread_([this, name = QFile::encodeName(path)] {
-              std::unique_lock lock(mutex_);
-              if (ended_.wait_for(lock, std::chrono::seconds(3), [this] { return done_; }))
-                  return;
-              const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-              if (fd >= 0)
-                  ::close(fd);
-          }) {}
-    ~FifoRescue() {
-        {
-            const std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        ended_.notify_all();
-        thread_.join();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    bool done_ = false;
-    std::thread thread_;
-};
 
 class ImageControlTest : public ::testing::Test {
 protected:
