@@ -14,12 +14,12 @@ namespace {
 
 constexpr int records = 50000;
 
-QString writeImportFile(const QTemporaryDir& dir, int records = records) {
-    const QString path = dir.filePath(QStringLiteral("records-%1.txt").arg(records));
+QString writeImportFile(const QTemporaryDir& dir, int count = records) {
+    const QString path = dir.filePath(QStringLiteral("records-%1.txt").arg(count));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    for (int n = 1; n <= records; ++n)
+    for (int n = 1; n <= count; ++n)
         file.write(QStringLiteral("\"Name %1\",\"%1 Main Street\",\"Apt %1\r\nSecond floor\","
                                   "\"Springfield\",\"IL\",\"62701\",\"\",\"\",\"Customer %1\"\r\n")
                        .arg(n)

@@ -274,7 +274,7 @@ bool MergeEditorWindow::openFile(const QString& path) {
     {
         const BusyPointer busy;
         // Straight into the grid's compact rows: a large file is never held as lists of cells.
-        records_->beginReplacingRows();
+        records_->beginReplacingRows(QFileInfo(path).size());
         read = MergeFileReader::readEachRow(
             path, fieldCount, [this](const QStringList& row) { records_->addRow(row); }, &error);
         records_->endReplacingRows(rowsAfterOpenedFile);

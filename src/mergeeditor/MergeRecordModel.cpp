@@ -1,6 +1,8 @@
 // The Merge File Editor's records.
 #include "mergeeditor/MergeRecordModel.h"
 
+#include <algorithm>
+
 namespace {
 
 void appendLength(QByteArray& packed, qsizetype length) {
@@ -111,12 +113,17 @@ void MergeRecordModel::appendRows(int count) {
     endInsertRows();
 }
 
-void MergeRecordModel::beginReplacingRows() {
+void MergeRecordModel::beginReplacingRows(qint64 expectedBytes) {
     beginResetModel();
     rowCount_ = 0;
     packed_ = QByteArray();
     packedRowStart_ = {};
     changedRows_.clear();
+    // A record takes fewer bytes here than in the file: a length byte for two quotes and a comma.
+    // A file larger than any the grid can hold gets no head start.
+    constexpr qint64 mostReserved = qint64(1) << 29;
+    if (expectedBytes > 0)
+        packed_.reserve(qsizetype(std::min(expectedBytes, mostReserved)));
 }
 
 void MergeRecordModel::addRow(const QStringList& cells) {

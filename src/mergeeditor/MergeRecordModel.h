@@ -33,7 +33,8 @@ public:
     void appendRows(int count);
 
     // Replaces every row: the rows added between the two calls, then `emptyRowsAfter` empty ones.
-    void beginReplacingRows();
+    // `expectedBytes`, the size of the file they come from, saves growing the rows step by step.
+    void beginReplacingRows(qint64 expectedBytes = 0);
     void addRow(const QStringList& cells);
     void endReplacingRows(int emptyRowsAfter);
     // The same at once.
