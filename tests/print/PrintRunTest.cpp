@@ -628,9 +628,10 @@ TEST_F(PrintRunTest, ARunTakenUpAtACheckpointDrawsItsSheetsAsTheWholeRunDoesAndO
     view.cropMarks = true;
     design.createObject(ObjectKind::Square);
     LabelPart& name = addText("*Import*[1]");
-    name.ForeColor = 0x0000FF; // red: the next sheet's first crop marks are drawn in it
+    name.ForeColor = 0x0000FF;
     name.FontBold = true;
-    addText("*Numbering* 1", 0, 300);
+    // Red, drawn last: the next sheet's first crop marks are drawn in it.
+    addText("*Numbering* 1", 0, 300).ForeColor = 0x0000FF;
     std::map<qint64, PrintRunCheckpoint> checkpoints;
     PrintRun whole(design, state, view, prompts);
     whole.keepCheckpoints(
@@ -654,7 +655,8 @@ TEST_F(PrintRunTest, ARunTakenUpAtACheckpointDrawsItsSheetsAsTheWholeRunDoesAndO
     for (int page = 1; page <= 4; ++page) {
         SCOPED_TRACE(page);
         const QStringList drawn = drawingOfPage(resumed, page);
-        EXPECT_EQ(drawn, drawingOfPage(surface, page + 6));
+        EXPECT_EQ(drawn.join('\n').toStdString(),
+                  drawingOfPage(surface, page + 6).join('\n').toStdString());
         EXPECT_TRUE(
             drawn.join('\n').contains(QStringLiteral("'Name %1'").arg(180 + (page - 1) * 30 + 1)));
     }
