@@ -15,6 +15,7 @@
 #include "print/PrintRun.h"
 #include "print/PrintRunState.h"
 #include "print/PrintRunView.h"
+#include "render/BarcodeSymbolCache.h"
 
 #include <QFile>
 #include <QPainter>
@@ -96,6 +97,38 @@ void printRunToNothing(benchmark::State& run) {
     printRun(run, [] { return std::make_unique<NullSurface>(); });
 }
 
+// The address labels with a QR code of one fixed text on every label: 3000 codes on 100 sheets,
+// encoded once.
+void printFixedQrCodes(benchmark::State& run) {
+    const int sheets = int(run.range(0));
+    const QString records = importFile(sheets * labelsPerSheet);
+    qint64 encodes = 0;
+    for (auto _ : run) {
+        Design design;
+        smallLabels(design);
+        addressLabel(design);
+        LabelPart& code = *design.Textbox.at(design.createObject(ObjectKind::Barcode)->index);
+        code.Caption = QStringLiteral("https://pressfolio.example/orders");
+        code.Symbology = BarcodeSymbology::QrCode;
+        code.Left = 2900;
+        code.Top = 400;
+        code.Width = 600;
+        code.Height = 600;
+        QuietView view(records);
+        NullSurface surface;
+        ConsolePrompts prompts;
+        PrintRunState state;
+        const qint64 before = BarcodeSymbolCache::shared().encodes();
+        PrintRun(design, state, view, prompts).run(surface);
+        encodes = BarcodeSymbolCache::shared().encodes() - before;
+        if (view.labelsPrinted != qint64(sheets) * labelsPerSheet)
+            run.SkipWithError("a record was printed on no label");
+    }
+    report(run, sheets, qint64(sheets) * labelsPerSheet);
+    // Encodes of the last run: at most the fixed code once.
+    run.counters["encodes"] = double(encodes);
+}
+
 // The same text and bars drawn straight on QPdfWriter, reading the file line by line.
 void baselinePdf(benchmark::State& run) {
     const int sheets = int(run.range(0));
@@ -147,3 +180,4 @@ void baselinePdf(benchmark::State& run) {
 BENCHMARK(printRunToPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(baselinePdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(printRunToNothing)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(printFixedQrCodes)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -10,24 +10,40 @@
 
 namespace MergeFileReader {
 
-std::optional<QList<QStringList>> readRows(QIODevice& device, qsizetype fieldCount,
-                                           QString* error) {
+bool readEachRow(QIODevice& device, qsizetype fieldCount, const RowTaker& take, QString* error) {
     MergeRecordReader records(device);
     ImportFieldArray fields;
     const qsizetype kept = std::min(fieldCount, qsizetype(fields.size()) - 1);
-    QList<QStringList> rows;
     while (!records.atEnd()) {
         SplitMergeRecord(records.ReadMergeRecord(), fields);
         QStringList row(fieldCount);
         for (qsizetype i = 0; i < kept; ++i)
             row[i] = std::move(fields[i + 1]);
-        rows << std::move(row);
+        take(row);
     }
-    if (!records.error().isEmpty()) {
+    if (records.error().isEmpty())
+        return true;
+    if (error)
+        *error = records.error();
+    return false;
+}
+
+bool readEachRow(const QString& path, qsizetype fieldCount, const RowTaker& take, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = records.error();
-        return std::nullopt;
+            *error = file.errorString();
+        return false;
     }
+    return readEachRow(file, fieldCount, take, error);
+}
+
+std::optional<QList<QStringList>> readRows(QIODevice& device, qsizetype fieldCount,
+                                           QString* error) {
+    QList<QStringList> rows;
+    if (!readEachRow(
+            device, fieldCount, [&](QStringList& row) { rows << std::move(row); }, error))
+        return std::nullopt;
     return rows;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -17,5 +18,14 @@ std::optional<QList<QStringList>> readRows(QIODevice& device, qsizetype fieldCou
                                            QString* error = nullptr);
 std::optional<QList<QStringList>> readRows(const QString& path, qsizetype fieldCount,
                                            QString* error = nullptr);
+
+// The same rows handed to `take` one at a time as they are read, so that a large file is never
+// held twice; false when the file cannot be read to its end (the rows handed over until then
+// are the file's first), and `error` then says why.
+using RowTaker = std::function<void(QStringList& row)>;
+bool readEachRow(QIODevice& device, qsizetype fieldCount, const RowTaker& take,
+                 QString* error = nullptr);
+bool readEachRow(const QString& path, qsizetype fieldCount, const RowTaker& take,
+                 QString* error = nullptr);
 
 } // namespace MergeFileReader

@@ -6,6 +6,7 @@
 #include "base/Prompts.h"
 #include "merge/MergeFileReader.h"
 #include "merge/MergeFileWriter.h"
+#include "mergeeditor/MergeRecordModel.h"
 #include "mergeeditor/RecordListPrinter.h"
 #include "print/PrinterChoice.h"
 #include "print/PrinterSurface.h"
@@ -24,7 +25,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -107,15 +108,14 @@ void MergeEditorWindow::buildControls() {
     Closebutton->setGeometry(twipsRect(closeLeft, 420, closeWidth, 400));
     connect(Closebutton, &QPushButton::clicked, this, &MergeEditorWindow::closeWindow);
 
-    Thegrid = new QTableWidget(startRows, fieldCount, this);
+    records_ = new MergeRecordModel(fieldCount, this);
+    records_->appendRows(startRows);
+    Thegrid = new QTableView(this);
     Thegrid->setObjectName(QStringLiteral("Thegrid"));
+    Thegrid->setModel(records_);
     Thegrid->setGeometry(twipsRect(edgeRoom, gridTop, gridWidth, gridHeight));
-    QStringList headers;
-    for (int column = 0; column < fieldCount; ++column) {
-        headers << QStringLiteral("Field %1").arg(column + 1);
+    for (int column = 0; column < fieldCount; ++column)
         Thegrid->setColumnWidth(column, px(columnWidth));
-    }
-    Thegrid->setHorizontalHeaderLabels(headers);
     // The header row is fixed and the grid has no fixed column; clicking the header does nothing.
     Thegrid->horizontalHeader()->setSectionsClickable(false);
     Thegrid->verticalHeader()->hide();
@@ -124,13 +124,16 @@ void MergeEditorWindow::buildControls() {
     // Cells are edited through the edit box only.
     Thegrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Thegrid->setTabKeyNavigation(false);
+    // Rows of one height, so a million of them cost no measuring.
+    Thegrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The edit box always shows the current cell, however the grid's current cell moved.
-    connect(Thegrid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-        if (row >= 0 && column >= 0)
-            goToCell(row, column);
-    });
-    connect(Thegrid, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        goToCell(row, column);
+    connect(Thegrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    goToCell(current.row(), current.column());
+            });
+    connect(Thegrid, &QTableView::clicked, this, [this](const QModelIndex& cell) {
+        goToCell(cell.row(), cell.column());
         Entry->setFocus();
     });
 
@@ -196,57 +199,42 @@ void MergeEditorWindow::activate() {
 }
 
 QList<QStringList> MergeEditorWindow::rows() const {
-    QList<QStringList> rows;
-    rows.reserve(Thegrid->rowCount());
-    for (int row = 0; row < Thegrid->rowCount(); ++row) {
-        QStringList cells(fieldCount);
-        for (int column = 0; column < fieldCount; ++column)
-            if (const QTableWidgetItem* item = Thegrid->item(row, column))
-                cells[column] = item->text();
-        rows << std::move(cells);
-    }
-    return rows;
+    return records_->rows();
 }
 
 void MergeEditorWindow::goToCell(int row, int column) {
-    if (Thegrid->currentRow() != row || Thegrid->currentColumn() != column)
-        Thegrid->setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
-    const QTableWidgetItem* item = Thegrid->item(row, column);
-    const QString text = item ? item->text() : QString();
+    const QModelIndex cell = records_->index(row, column);
+    if (Thegrid->currentIndex() != cell)
+        Thegrid->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    const QString text = records_->text(row, column);
     // Loading a cell's text into the edit box counts as a change, like typing it.
     if (cellTextOf(*Entry) != text)
         Entry->setPlainText(text);
 }
 
 void MergeEditorWindow::goToNextCell() {
-    int row = Thegrid->currentRow();
-    int column = Thegrid->currentColumn() + 1;
+    int row = Thegrid->currentIndex().row();
+    int column = Thegrid->currentIndex().column() + 1;
     if (column == fieldCount) {
         column = 0;
         ++row;
     }
     // Enter at the end of the last row goes on into a new row.
-    if (row == Thegrid->rowCount())
-        Thegrid->insertRow(row);
+    if (row == records_->rowCount())
+        records_->appendRows(1);
     goToCell(row, column);
 }
 
 void MergeEditorWindow::keepRowsAfterCurrent() {
-    if (Thegrid->rowCount() < Thegrid->currentRow() + 1 + rowsKeptAfterCurrent)
-        Thegrid->insertRow(Thegrid->rowCount());
+    if (records_->rowCount() < Thegrid->currentIndex().row() + 1 + rowsKeptAfterCurrent)
+        records_->appendRows(1);
 }
 
 void MergeEditorWindow::copyEntryToCell() {
     GridChanged = 1;
-    const int row = Thegrid->currentRow();
-    const int column = Thegrid->currentColumn();
-    if (row < 0 || column < 0)
-        return;
-    const QString text = cellTextOf(*Entry);
-    if (QTableWidgetItem* item = Thegrid->item(row, column))
-        item->setText(text);
-    else
-        Thegrid->setItem(row, column, new QTableWidgetItem(text));
+    const QModelIndex cell = Thegrid->currentIndex();
+    if (cell.isValid())
+        records_->setText(cell.row(), cell.column(), cellTextOf(*Entry));
 }
 
 bool MergeEditorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -265,14 +253,7 @@ bool MergeEditorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MergeEditorWindow::fillGrid(const QList<QStringList>& rows, int emptyRowsAfter) {
-    Thegrid->setUpdatesEnabled(false);
-    Thegrid->setRowCount(0);
-    Thegrid->setRowCount(int(rows.size()) + emptyRowsAfter);
-    for (int row = 0; row < rows.size(); ++row)
-        for (int column = 0; column < fieldCount; ++column)
-            if (const QString& text = rows[row][column]; !text.isEmpty())
-                Thegrid->setItem(row, column, new QTableWidgetItem(text));
-    Thegrid->setUpdatesEnabled(true);
+    records_->replaceRows(rows, emptyRowsAfter);
 }
 
 void MergeEditorWindow::newGrid() {
@@ -288,20 +269,25 @@ void MergeEditorWindow::open() {
 }
 
 bool MergeEditorWindow::openFile(const QString& path) {
-    std::optional<QList<QStringList>> records;
+    bool read = false;
     QString error;
     {
         const BusyPointer busy;
-        records = MergeFileReader::readRows(path, fieldCount, &error);
-        fillGrid(records.value_or(QList<QStringList>()), rowsAfterOpenedFile);
+        // Straight into the grid's compact rows: a large file is never held as lists of cells.
+        records_->beginReplacingRows(QFileInfo(path).size());
+        read = MergeFileReader::readEachRow(
+            path, fieldCount, [this](const QStringList& row) { records_->addRow(row); }, &error);
+        records_->endReplacingRows(rowsAfterOpenedFile);
+        if (!read)
+            fillGrid({}, rowsAfterOpenedFile);
         goToCell(0, 0);
         Entry->setFocus();
     }
-    if (!records)
+    if (!read)
         prompts_.message(QStringLiteral("The file %1 cannot be read: %2.")
                              .arg(QDir::toNativeSeparators(path), error),
                          QStringLiteral("Open"), Prompts::Icon::Exclamation);
-    return records.has_value();
+    return read;
 }
 
 void MergeEditorWindow::saveAs() {

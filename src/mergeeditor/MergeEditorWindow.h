@@ -15,7 +15,8 @@ class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class MergeRecordModel;
 
 class MergeEditorWindow : public ChildWindow {
     Q_OBJECT
@@ -82,7 +83,8 @@ private:
     QLabel* Label1 = nullptr;
     QPlainTextEdit* Entry = nullptr;
     QPushButton* Closebutton = nullptr;
-    QTableWidget* Thegrid = nullptr;
+    QTableView* Thegrid = nullptr;
+    MergeRecordModel* records_ = nullptr;
     QLabel* Label2 = nullptr;
     QAction* undoCommand_ = nullptr;
     QAction* cutCommand_ = nullptr;

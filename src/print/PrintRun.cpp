@@ -72,7 +72,9 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
 
     LabelRenderer renderer(state_, surface, LabelRenderer::screenTwipsPerPixel());
     Outcome outcome = Outcome::Printed;
-    for (qint64 sheet = 1; sheets->untilImportEnds || sheet <= sheets->count; ++sheet) {
+    const qint64 firstSheet = takeUpCheckpoint(*sheets, surface);
+    for (qint64 sheet = firstSheet; sheets->untilImportEnds || sheet <= sheets->count; ++sheet) {
+        reportCheckpoint(sheet, surface);
         // A sheet is only begun while the import file has a record left for it.
         if (sheets->importing && records_->atEnd())
             state_.ImportExhausted = 1;
@@ -94,6 +96,51 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
     format.TopMargin = topMargin;
     format.LeftMargin = leftMargin;
     return outcome;
+}
+
+void PrintRun::resumeAt(const PrintRunCheckpoint& checkpoint) {
+    resumeAt_ = std::make_unique<PrintRunCheckpoint>(checkpoint);
+}
+
+void PrintRun::keepCheckpoints(std::function<void(const PrintRunCheckpoint&)> keep) {
+    keepCheckpoint_ = std::move(keep);
+}
+
+// The sheet the run begins at: the checkpoint's, with the labels and records before it passed
+// over undrawn and the printer's state as it was there.
+qint64 PrintRun::takeUpCheckpoint(const Sheets& sheets, PrinterSurface& surface) {
+    if (!resumeAt_ || resumeAt_->sheet <= 1)
+        return 1;
+    const PrintRunCheckpoint& at = *resumeAt_;
+    state_.LabelCounter = at.LabelCounter;
+    // Every label begun reads one record.
+    for (qint64 record = 0; sheets.importing && record < at.LabelCounter; ++record)
+        records_->ReadMergeRecord();
+    surface.ScaleLeft = at.ScaleLeft;
+    surface.ScaleTop = at.ScaleTop;
+    surface.CurrentX = at.CurrentX;
+    surface.CurrentY = at.CurrentY;
+    surface.FontName = at.FontName;
+    surface.FontSize = at.FontSize;
+    surface.FontBold = at.FontBold;
+    surface.FontUnderline = at.FontUnderline;
+    surface.FontItalic = at.FontItalic;
+    surface.ForeColor = at.ForeColor;
+    surface.FillStyle = at.FillStyle;
+    surface.FillColor = at.FillColor;
+    surface.DrawStyle = at.DrawStyle;
+    surface.DrawWidth = at.DrawWidth;
+    return at.sheet;
+}
+
+void PrintRun::reportCheckpoint(qint64 sheet, const PrinterSurface& surface) {
+    if (!keepCheckpoint_)
+        return;
+    keepCheckpoint_(PrintRunCheckpoint{
+        sheet, state_.LabelCounter, surface.ScaleLeft, surface.ScaleTop, surface.CurrentX,
+        surface.CurrentY, surface.FontName, surface.FontSize, surface.FontBold,
+        surface.FontUnderline, surface.FontItalic, surface.ForeColor, surface.FillStyle,
+        surface.FillColor, surface.DrawStyle, surface.DrawWidth});
 }
 
 std::optional<double> PrintRun::askSheetCount() {
@@ -121,6 +168,33 @@ std::optional<QString> PrintRun::oversizedSheet(const SheetFormat& format) {
 
 bool PrintRun::sheetFitsStock() {
     const std::optional<QString> refusal = oversizedSheet(state_.SheetFormat);
+    if (refusal)
+        prompts_.message(*refusal, messageTitle_, Prompts::Icon::Exclamation);
+    return !refusal;
+}
+
+std::optional<QString> PrintRun::overcrowdedSheet(const Design& design, const SheetFormat& format) {
+    // Every object has one element in these: lines and shapes their carrier label.
+    qint64 objects = 0;
+    design.Textbox.forEach([&](qint16, const LabelPart&) { ++objects; });
+    design.Rotextbox.forEach([&](qint16, const RotatedPart&) { ++objects; });
+    design.Graphicsbox.forEach([&](qint16, const ImagePart&) { ++objects; });
+    const qint64 positions =
+        qint64(std::max<qint16>(format.RowCount, 1)) * std::max<qint16>(format.ColumnCount, 1);
+    const qint64 drawings = objects * positions;
+    if (drawings <= mostDrawingsPerSheet)
+        return std::nullopt;
+    return QStringLiteral("%1 objects on each of %2 labels make %3 drawings a sheet, more than a "
+                          "run draws on one sheet (at most %4). Use fewer objects or a sheet of "
+                          "fewer labels.")
+        .arg(objects)
+        .arg(positions)
+        .arg(drawings)
+        .arg(mostDrawingsPerSheet);
+}
+
+bool PrintRun::sheetDrawsWithinBound() {
+    const std::optional<QString> refusal = overcrowdedSheet(design_, state_.SheetFormat);
     if (refusal)
         prompts_.message(*refusal, messageTitle_, Prompts::Icon::Exclamation);
     return !refusal;
@@ -154,7 +228,7 @@ bool PrintRun::designImports() const {
 }
 
 std::optional<PrintRun::Sheets> PrintRun::checkInputs(PrinterSurface& surface) {
-    if (!sheetFitsStock() || !firstLabelOnSheet())
+    if (!sheetFitsStock() || !sheetDrawsWithinBound() || !firstLabelOnSheet())
         return std::nullopt;
     const QString countText = view_.sheetCountText();
     std::optional<double> count = NumberRules::leadingNumber(countText);

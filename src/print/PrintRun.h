@@ -7,6 +7,7 @@
 #include "merge/MergeRecordReader.h"
 
 #include <QFile>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,7 @@ class LabelRenderer;
 class PrintRunView;
 class PrinterSurface;
 class Prompts;
+struct PrintRunCheckpoint;
 struct PrintRunState;
 
 class PrintRun {
@@ -31,6 +33,9 @@ public:
     static constexpr int mostLabelPositions = 10000;
     // The most sheets one run prints when a number of sheets is given.
     static constexpr int sheetCountLimit = 1000000;
+    // The most objects times label positions one sheet draws: each drawing costs alike, so a
+    // sheet beyond this takes minutes, and the largest sheets with many objects hours.
+    static constexpr qint64 mostDrawingsPerSheet = 100000;
 
     // A margin of the sheet format, a distance from the paper's edge, measured instead from the
     // edge of a printable area that starts `printableEdge` twips in, as the sheets print; below
@@ -38,6 +43,9 @@ public:
     static float printableMargin(float margin, double printableEdge);
     // Why a sheet of the format holds more labels than any stock; no value when it does not.
     static std::optional<QString> oversizedSheet(const SheetFormat& format);
+    // Why the design's objects at every label position of a sheet are more drawings than a run
+    // makes on one sheet; no value when they are not.
+    static std::optional<QString> overcrowdedSheet(const Design& design, const SheetFormat& format);
 
     // Prints a copy of the design as it is now, keeping its state in `state`; messages carry
     // `messageTitle`.
@@ -47,6 +55,12 @@ public:
 
     // Runs on the surface; StopRequested in the run's state stops at the next label.
     Outcome run(PrinterSurface& surface);
+
+    // The run after the checks begins at the checkpoint's sheet, as an earlier run of the same
+    // design, settings and import file stood there; its first page is that sheet's.
+    void resumeAt(const PrintRunCheckpoint& checkpoint);
+    // `keep` is told where the run stands as each sheet begins.
+    void keepCheckpoints(std::function<void(const PrintRunCheckpoint&)> keep);
 
 private:
     struct Sheets {
@@ -61,9 +75,12 @@ private:
     std::optional<Sheets> checkInputs(PrinterSurface& surface);
     std::optional<double> askSheetCount();
     bool sheetFitsStock();
+    bool sheetDrawsWithinBound();
     bool firstLabelOnSheet();
     bool designImports() const;
     bool fitsOrAccepted(PrinterSurface& surface);
+    qint64 takeUpCheckpoint(const Sheets& sheets, PrinterSurface& surface);
+    void reportCheckpoint(qint64 sheet, const PrinterSurface& surface);
     bool printSheet(qint64 sheet, const Sheets& sheets, LabelRenderer& renderer,
                     PrinterSurface& surface);
     bool labelBegun(qint64 sheet, int r, bool importing);
@@ -88,4 +105,6 @@ private:
     std::optional<int> labelInBorder_;
     // Once a run: why the first picture that could not be loaded went unprinted.
     std::optional<QString> unloadedPicture_;
+    std::unique_ptr<PrintRunCheckpoint> resumeAt_;
+    std::function<void(const PrintRunCheckpoint&)> keepCheckpoint_;
 };

@@ -6,6 +6,7 @@
 
 #include "formats/SheetFormat.h"
 
+#include <QColor>
 #include <QString>
 #include <array>
 
@@ -21,4 +22,29 @@ struct PrintRunState {
     // Whole numbers: a float stops counting at 2^24 labels.
     qint64 LabelCounter = 0;
     std::array<QString, 61> ImportFields;
+};
+
+// Where a run stands as a sheet begins, so that a later run of the same design, settings and
+// import file can take up its work there instead of running through the sheets before it.
+struct PrintRunCheckpoint {
+    qint64 sheet = 1;
+    // Labels begun before the sheet; while importing, also the records read before it.
+    qint64 LabelCounter = 0;
+
+    // The printer's drawing state as the sheet begins: its first crop marks take the pen and
+    // colour that the sheet before it left.
+    double ScaleLeft = 0;
+    double ScaleTop = 0;
+    double CurrentX = 0;
+    double CurrentY = 0;
+    QString FontName;
+    double FontSize = 0;
+    bool FontBold = false;
+    bool FontUnderline = false;
+    bool FontItalic = false;
+    QColor ForeColor;
+    int FillStyle = 0;
+    QColor FillColor;
+    int DrawStyle = 0;
+    int DrawWidth = 0;
 };

@@ -1,13 +1,13 @@
 // Drawing of libzint symbols on the printer surface.
 #include "print/SymbolCode.h"
 
-#include "render/BarcodeSymbol.h"
+#include "render/BarcodeSymbolCache.h"
 
 bool PrintSymbolCode(PrinterSurface& surface, BarcodeSymbology symbology, const QString& text,
                      const QSizeF& box) {
     if (text.trimmed().isEmpty())
         return true;
-    const BarcodeSymbol symbol = BarcodeSymbol::encode(symbology, text);
+    const BarcodeSymbol symbol = BarcodeSymbolCache::shared().symbol(symbology, text);
     if (symbol.isEmpty())
         return false;
     surface.DrawStyle = 5;

@@ -8,6 +8,8 @@
 #include "print/PrintRunState.h"
 
 #include <QPrinter>
+#include <iterator>
+#include <limits>
 
 namespace {
 
@@ -57,25 +59,47 @@ std::optional<int> PreviewRun::countPages(QPrinter& printer,
 }
 
 int PreviewRun::run(QPrinter& geometry, QPrinter& target, int drawn, int last, Prompts& prompts) {
-    PreviewPageSurface surface(target, PrinterChoice::pageGeometry(geometry), drawn);
+    const int wanted = drawn > 0 ? drawn : last > 0 ? last : std::numeric_limits<int>::max();
+    const std::optional<PrintRunCheckpoint> from = checkpointUpTo(wanted);
+    const int pagesBefore = from ? int(from->sheet - 1) : 0;
+    PreviewPageSurface surface(target, PrinterChoice::pageGeometry(geometry),
+                               drawn > 0 ? drawn - pagesBefore : 0);
     surface.setPageOffset(settings_.offset);
     PrintRunState state;
     progress_.surface = &surface;
+    progress_.pagesBefore = pagesBefore;
     progress_.stop = &state.StopRequested;
     progress_.last = last;
     progress_.abandoned = false;
-    PrintRun(design_, state, *this, prompts, messageTitle_).run(surface);
-    labelsPlaced_ = state.LabelCounter;
+    PrintRun printRun(design_, state, *this, prompts, messageTitle_);
+    if (from)
+        printRun.resumeAt(*from);
+    printRun.keepCheckpoints([this](const PrintRunCheckpoint& at) { keepCheckpoint(at); });
+    printRun.run(surface);
+    labelsPlaced_ = state.LabelCounter - (from ? from->LabelCounter : 0);
     progress_.surface = nullptr;
     progress_.stop = nullptr;
-    return surface.pagesBegun();
+    return surface.pagesBegun() + pagesBefore;
+}
+
+std::optional<PrintRunCheckpoint> PreviewRun::checkpointUpTo(int page) const {
+    auto after = checkpoints_.upper_bound(page);
+    if (after == checkpoints_.begin())
+        return std::nullopt;
+    return std::prev(after)->second;
+}
+
+void PreviewRun::keepCheckpoint(const PrintRunCheckpoint& checkpoint) {
+    if (checkpoint.sheet > 1 && checkpoint.sheet % pagesPerCheckpoint == 1)
+        checkpoints_.try_emplace(checkpoint.sheet, checkpoint);
 }
 
 void PreviewRun::yield() {
     if (!progress_.surface)
         return;
     // A sheet after the last one wanted has begun: what was wanted is done.
-    if (progress_.last > 0 && progress_.surface->pagesBegun() > progress_.last)
+    if (progress_.last > 0 &&
+        progress_.surface->pagesBegun() + progress_.pagesBefore > progress_.last)
         *progress_.stop = 1;
     if (progress_.keepGoing && ++progress_.yields % yieldsPerLook == 0 && !progress_.keepGoing()) {
         progress_.abandoned = true;

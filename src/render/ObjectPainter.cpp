@@ -6,7 +6,7 @@
 #include "document/LabelAutoSize.h"
 #include "merge/MergeFields.h"
 #include "merge/PrintedText.h"
-#include "render/BarcodeSymbol.h"
+#include "render/BarcodeSymbolCache.h"
 #include "render/ImageCache.h"
 #include "render/RotatedTextControl.h"
 #include "render/ShapeLook.h"
@@ -33,7 +33,7 @@ std::vector<QRectF> symbolBars(const LabelPart& label, const QRectF& box) {
     if (label.Tag != u"barcode" || label.Symbology == BarcodeSymbology::Code39 ||
         labelPrintedText(label.Caption, ImportFieldArray{}, 0).merged)
         return {};
-    return BarcodeSymbol::encode(label.Symbology, label.Caption).placedIn(box);
+    return BarcodeSymbolCache::shared().symbol(label.Symbology, label.Caption).placedIn(box);
 }
 
 } // namespace

@@ -373,6 +373,11 @@ TEST_F(BatchPrinterTest, RunsThatWouldNeverEndAreRefusedOrEndAtOnce) {
     design.SheetFormat.RowCount = 32767;
     design.SheetFormat.ColumnCount = 32767;
     const QString hugeSheet = saveForm("huge.frm");
+    design.SheetFormat.RowCount = 100;
+    design.SheetFormat.ColumnCount = 100;
+    for (int i = 0; i < 1000; ++i)
+        add(ObjectKind::Text, "Crowded");
+    const QString crowdedSheet = saveForm("crowded.frm");
     struct Case {
         const char* name;
         QStringList arguments;
@@ -390,6 +395,11 @@ TEST_F(BatchPrinterTest, RunsThatWouldNeverEndAreRefusedOrEndAtOnce) {
          1,
          "A sheet of 32767 rows and 32767 columns holds 1073676289 labels, more than any label "
          "stock (at most 10000)."},
+        {"a thousand texts on a sheet of 10000 labels",
+         {crowdedSheet, "-o", dir.filePath("crowded.pdf")},
+         1,
+         "1001 objects on each of 10000 labels make 10010000 drawings a sheet, more than a run "
+         "draws on one sheet (at most 100000). Use fewer objects or a sheet of fewer labels."},
         {"a PNG page of 72000 x 72000 pixels",
          {plain, "--paper", "60x60in", "--dpi", "1200", "-o", dir.filePath("big.png")},
          2,

@@ -5,6 +5,7 @@
 #include "app/MenuShortcutPriority.h"
 #include "merge/MergeFields.h"
 #include "merge/MergeRecordReader.h"
+#include "mergeeditor/MergeRecordModel.h"
 #include "print/RecordingSurface.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -55,18 +56,17 @@ protected:
         return merge;
     }
 
-    QTableWidget* grid() const { return merge->findChild<QTableWidget*>("Thegrid"); }
+    QTableView* grid() const { return merge->findChild<QTableView*>("Thegrid"); }
     QPlainTextEdit* entry() const { return merge->findChild<QPlainTextEdit*>("Entry"); }
     QAction* command(const char* name) const {
         QAction* action = merge->findChild<QAction*>(name);
         EXPECT_NE(action, nullptr) << name;
         return action;
     }
-    QString cell(int r, int c) const {
-        const QTableWidgetItem* item = grid()->item(r, c);
-        return item ? item->text() : QString();
+    QString cell(int r, int c) const { return grid()->model()->index(r, c).data().toString(); }
+    QPoint current() const {
+        return {grid()->currentIndex().row(), grid()->currentIndex().column()};
     }
-    QPoint current() const { return {grid()->currentRow(), grid()->currentColumn()}; }
     QList<QPoint> selected() const {
         QList<QPoint> cells;
         for (const QModelIndex& index : grid()->selectionModel()->selectedIndexes())
@@ -134,10 +134,11 @@ TEST_F(MergeEditorWindowTest, OpensFromTheFileMenuAtTheTopLeftWithItsControlsAnd
     EXPECT_EQ(merge->findChild<QLabel*>("Label2")->text(),
               "To increase the number of rows, click on the scrollbar down-arrow.");
     EXPECT_EQ(merge->findChild<QPushButton*>("Closebutton")->text(), "&Close");
-    EXPECT_EQ(grid()->rowCount(), 23);
-    ASSERT_EQ(grid()->columnCount(), fields);
+    EXPECT_EQ(grid()->model()->rowCount(), 23);
+    ASSERT_EQ(grid()->model()->columnCount(), fields);
     for (int c = 0; c < fields; ++c) {
-        EXPECT_EQ(grid()->horizontalHeaderItem(c)->text(), QStringLiteral("Field %1").arg(c + 1));
+        EXPECT_EQ(grid()->model()->headerData(c, Qt::Horizontal).toString(),
+                  QStringLiteral("Field %1").arg(c + 1));
         EXPECT_EQ(grid()->columnWidth(c), 192) << "2880 twips";
     }
     EXPECT_FALSE(grid()->verticalHeader()->isVisible()) << "no fixed column";
@@ -214,24 +215,24 @@ TEST_F(MergeEditorWindowTest, EnterAfterTheLastFieldGoesToTheNextRowAndOnAtTheEn
     type("x\n");
     EXPECT_EQ(current(), QPoint(3, 0));
 
-    const int last = grid()->rowCount() - 1;
+    const int last = grid()->model()->rowCount() - 1;
     clickCell(last, 8);
     QTest::keyClick(entry(), Qt::Key_Return);
-    EXPECT_EQ(grid()->rowCount(), last + 2);
+    EXPECT_EQ(grid()->model()->rowCount(), last + 2);
     EXPECT_EQ(current(), QPoint(last + 1, 0));
 }
 
 TEST_F(MergeEditorWindowTest, TypingKeepsFourRowsAfterTheCurrentOne) {
     open();
-    ASSERT_EQ(grid()->rowCount(), 23); // 24 rows with the header row
-    clickCell(19, 0);                  // row 20
+    ASSERT_EQ(grid()->model()->rowCount(), 23); // 24 rows with the header row
+    clickCell(19, 0);                           // row 20
     type("a");
-    EXPECT_EQ(grid()->rowCount(), 24) << "24 rows is fewer than 20 + 5";
+    EXPECT_EQ(grid()->model()->rowCount(), 24) << "24 rows is fewer than 20 + 5";
     type("b");
-    EXPECT_EQ(grid()->rowCount(), 24);
+    EXPECT_EQ(grid()->model()->rowCount(), 24);
     clickCell(21, 3);
     type("c");
-    EXPECT_EQ(grid()->rowCount(), 25);
+    EXPECT_EQ(grid()->model()->rowCount(), 25);
 }
 
 TEST_F(MergeEditorWindowTest, SaveAsWritesTheRowsWithTextThatReadBackAsTheSameRecords) {
@@ -271,7 +272,7 @@ TEST_F(MergeEditorWindowTest, SaveAsWritesTheRowsWithTextThatReadBackAsTheSameRe
     command("mnuEditorOpen")->trigger();
     EXPECT_EQ(prompts.shown.back().kind, "open");
     EXPECT_EQ(prompts.shown.back().filter, "Text Files (*.txt)");
-    EXPECT_EQ(grid()->rowCount(), 2 + 5);
+    EXPECT_EQ(grid()->model()->rowCount(), 2 + 5);
     EXPECT_EQ(merge->rows(), records + QList<QStringList>(5, row({})));
     EXPECT_EQ(current(), QPoint(0, 0));
     EXPECT_EQ(entry()->toPlainText(), "Jo");
@@ -424,7 +425,7 @@ TEST_F(MergeEditorWindowTest, CancelledDialogsChangeNothing) {
     command("mnuEditorPrint")->trigger();
     EXPECT_EQ(prompts.unanswered, 3);
     EXPECT_EQ(cell(0, 0), "Jo");
-    EXPECT_EQ(grid()->rowCount(), 23);
+    EXPECT_EQ(grid()->model()->rowCount(), 23);
     EXPECT_EQ(merge->gridChanged(), 1);
 }
 
@@ -591,9 +592,47 @@ TEST_F(MergeEditorWindowTest, OpensAndSavesFiftyThousandRecordsQuickly) {
     const qint64 opening = timer.restart();
     ASSERT_TRUE(merge->saveFile(path("again.txt")));
     const qint64 saving = timer.elapsed();
-    EXPECT_EQ(grid()->rowCount(), 50000 + 5);
+    EXPECT_EQ(grid()->model()->rowCount(), 50000 + 5);
     EXPECT_EQ(bytesOf(path("again.txt")), bytes + "\r\n");
     // Generous bounds for a loaded machine; the benchmark measures the real times.
     EXPECT_LT(opening, 5000);
     EXPECT_LT(saving, 5000);
+}
+
+TEST_F(MergeEditorWindowTest, ALargeFileIsHeldNoLargerThanOnDiskAndRoundTripsWithItsEdits) {
+    open();
+    constexpr int records = 200000;
+    const auto record = [](int n, const QString& customer) {
+        return QStringLiteral(
+                   "\"Name %1\",\"%1 Main Street\",\"Apt %1\r\nSecond floor\",\"Z\u00fcrich\","
+                   "\"ZH\",\"8001\",\"\",\"\",\"%2\"\r\n")
+            .arg(n)
+            .arg(customer)
+            .toLatin1();
+    };
+    QByteArray bytes;
+    QByteArray edited;
+    for (int n = 1; n <= records; ++n) {
+        const QByteArray line = record(n, QStringLiteral("Customer %1").arg(n));
+        bytes += line;
+        edited += n == 100001 ? record(n, QStringLiteral("XCustomer %1").arg(n)) : line;
+    }
+    writeFile(path("large.txt"), bytes + "\r\n");
+    ASSERT_TRUE(merge->openFile(path("large.txt")));
+    ASSERT_EQ(grid()->model()->rowCount(), records + 5);
+    EXPECT_EQ(cell(0, 0), "Name 1");
+    EXPECT_EQ(cell(12345, 2), "Apt 12346\r\nSecond floor");
+    EXPECT_EQ(cell(12345, 3), QStringLiteral("Z\u00fcrich"));
+    EXPECT_EQ(cell(records - 1, 8), "Customer 200000");
+    EXPECT_EQ(cell(records, 0), "");
+    // No object per cell or per record: the rows take less than the file's own bytes.
+    const auto* model = qobject_cast<const MergeRecordModel*>(grid()->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_LT(model->bytesHeld(), bytes.size());
+
+    clickCell(100000, 8);
+    type("X");
+    EXPECT_EQ(cell(100000, 8), "XCustomer 100001");
+    ASSERT_TRUE(merge->saveFile(path("again.txt")));
+    EXPECT_EQ(bytesOf(path("again.txt")), edited + "\r\n");
 }

@@ -1,10 +1,12 @@
 #include "RunFixture.h"
 #include "StraddlingImportFile.h"
 #include "print/PngSurface.h"
+#include "render/BarcodeSymbolCache.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <map>
 
 namespace {
 
@@ -620,4 +622,145 @@ TEST_F(PrintRunTest, TheInvalidCodeWarningQuotesTheValueShortAndHarmlessAndNames
         PrintRun(labels, state, view, answered).run(printer);
         EXPECT_EQ(answered.messages(), QStringList{c.message});
     }
+
+TEST_F(PrintRunTest, ACodeIsEncodedOncePerValueHoweverManyLabelsPrintIt) {
+    const auto addCode = [&](const QString& caption, float left) {
+        LabelPart& code = *design.Textbox.at(design.createObject(ObjectKind::Barcode)->index);
+        code.Caption = caption;
+        code.Symbology = BarcodeSymbology::QrCode;
+        code.Left = left;
+        code.Width = 720;
+        code.Height = 720;
+    };
+    addCode("THE SAME ON EVERY LABEL OF 3 SHEETS", 0);
+    addCode("*Numbering* 7000001", 1000);
+    view.sheetCount = "3";
+    const qint64 encodesBefore = BarcodeSymbolCache::shared().encodes();
+    EXPECT_EQ(run(), PrintRun::Outcome::Printed);
+    EXPECT_EQ(state.LabelCounter, 90);
+    // One symbol for the fixed text, one for each of the 90 serial numbers.
+    EXPECT_EQ(BarcodeSymbolCache::shared().encodes() - encodesBefore, 1 + 90);
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(PrintRunTest, ASheetOfMoreDrawingsThanTheBoundIsRefusedWithTheNumbers) {
+    const struct {
+        const char* name;
+        qint16 rows;
+        qint16 columns;
+        int texts;
+        int rotated;
+        int images;
+        QString refusal; // empty: the sheet is drawn
+    } rows[] = {
+        {"32767 texts on a 100 x 100 sheet", 100, 100, 32767, 0, 0,
+         "32767 objects on each of 10000 labels make 327670000 drawings a sheet, more than a run "
+         "draws on one sheet (at most 100000). Use fewer objects or a sheet of fewer labels."},
+        {"one drawing over the bound", 25, 1, 1000, 3000, 1, // 4001 x 25
+         "4001 objects on each of 25 labels make 100025 drawings a sheet, more than a run draws on "
+         "one sheet (at most 100000). Use fewer objects or a sheet of fewer labels."},
+        {"exactly the bound", 10, 10, 500, 499, 1, ""},
+        {"ten objects on the largest sheet", 100, 100, 10, 0, 0, ""},
+        {"no rows count as one row", 0, 200, 600, 0, 0,
+         "600 objects on each of 200 labels make 120000 drawings a sheet, more than a run draws "
+         "on one sheet (at most 100000). Use fewer objects or a sheet of fewer labels."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        design.clear();
+        for (int i = 0; i < row.texts; ++i)
+            design.createObject(ObjectKind::Text);
+        for (int i = 0; i < row.rotated; ++i)
+            design.createObject(ObjectKind::RotatedText);
+        for (int i = 0; i < row.images; ++i)
+            design.createObject(ObjectKind::Image);
+        design.SheetFormat.RowCount = row.rows;
+        design.SheetFormat.ColumnCount = row.columns;
+        EXPECT_EQ(PrintRun::overcrowdedSheet(design, design.SheetFormat).value_or(""), row.refusal);
+    }
+}
+
+TEST_F(PrintRunTest, ARunOfTooManyDrawingsASheetIsRefusedBeforeAnythingIsDrawn) {
+    design.SheetFormat.RowCount = 100;
+    design.SheetFormat.ColumnCount = 100;
+    for (int i = 0; i < 1000; ++i)
+        addText("X");
+    EXPECT_EQ(run(), PrintRun::Outcome::Refused);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.startsWith("1000 objects on each of 10000 labels make "
+                                                 "10000000 drawings a sheet"));
+    EXPECT_EQ(prompts.shown[0].icon, Prompts::Icon::Exclamation);
+    EXPECT_TRUE(surface.calls.empty());
+    EXPECT_EQ(state.LabelCounter, 0);
+}
+
+namespace {
+
+// What a page shows, call by call, whatever its number.
+QStringList drawingOfPage(const RecordingSurface& surface, int page) {
+    QStringList drawing;
+    for (const RecordingSurface::Call& call : surface.calls)
+        if (call.page == page)
+            drawing << QStringLiteral("%1 %2,%3 %4x%5 '%6' %7 %8 %9 %10 %11 %12 %13 %14")
+                           .arg(call.op)
+                           .arg(call.rect.x())
+                           .arg(call.rect.y())
+                           .arg(call.rect.width())
+                           .arg(call.rect.height())
+                           .arg(call.text, call.colour.name())
+                           .arg(call.fillStyle)
+                           .arg(call.fillColour.name())
+                           .arg(call.drawStyle)
+                           .arg(call.drawWidth)
+                           .arg(call.fontName)
+                           .arg(call.fontSize)
+                           .arg(call.bold);
+    return drawing;
+}
+
+} // namespace
+
+TEST_F(PrintRunTest, ARunTakenUpAtACheckpointDrawsItsSheetsAsTheWholeRunDoesAndOnlyThose) {
+    QTemporaryDir dir;
+    const QString records = writeRecords(dir, 300); // ten sheets of 30
+    view.importFile = records;
+    view.sheetCount = "...";
+    view.cropMarks = true;
+    design.createObject(ObjectKind::Square);
+    LabelPart& name = addText("*Import*[1]");
+    name.ForeColor = 0x0000FF;
+    name.FontBold = true;
+    // Red, drawn last: the next sheet's first crop marks are drawn in it.
+    addText("*Numbering* 1", 0, 300).ForeColor = 0x0000FF;
+    std::map<qint64, PrintRunCheckpoint> checkpoints;
+    PrintRun whole(design, state, view, prompts);
+    whole.keepCheckpoints(
+        [&](const PrintRunCheckpoint& at) { checkpoints.try_emplace(at.sheet, at); });
+    EXPECT_EQ(whole.run(surface), PrintRun::Outcome::Ended);
+    ASSERT_EQ(surface.pagesBegun(), 10);
+    // The eleventh sheet is looked at and found to have no record.
+    ASSERT_EQ(checkpoints.size(), 11u);
+    EXPECT_EQ(checkpoints.at(7).LabelCounter, 180);
+
+    PrintRunState resumedState;
+    RecordedRunView resumedView;
+    resumedView.importFile = records;
+    resumedView.sheetCount = "...";
+    resumedView.cropMarks = true;
+    RecordingSurface resumed;
+    PrintRun fromSheet7(design, resumedState, resumedView, prompts);
+    fromSheet7.resumeAt(checkpoints.at(7));
+    EXPECT_EQ(fromSheet7.run(resumed), PrintRun::Outcome::Ended);
+    ASSERT_EQ(resumed.pagesBegun(), 4);
+    for (int page = 1; page <= 4; ++page) {
+        SCOPED_TRACE(page);
+        const QStringList drawn = drawingOfPage(resumed, page);
+        EXPECT_EQ(drawn.join('\n').toStdString(),
+                  drawingOfPage(surface, page + 6).join('\n').toStdString());
+        EXPECT_TRUE(
+            drawn.join('\n').contains(QStringLiteral("'Name %1'").arg(180 + (page - 1) * 30 + 1)));
+    }
+    // The run went through the 120 labels of its four sheets and no others.
+    EXPECT_EQ(resumedState.LabelCounter - checkpoints.at(7).LabelCounter, 120);
+    EXPECT_TRUE(prompts.shown.empty());
 }

@@ -380,6 +380,66 @@ TEST_F(PrintControlWindowTest, ThePreviewShowsThePagesOfThePdfOneAtATimeAndPrint
     EXPECT_EQ(prompts.messages(), QStringList{});
 }
 
+TEST_F(PrintControlWindowTest, APageFarIntoThePreviewRunsOnlyFromTheCheckpointBeforeIt) {
+    PrintControlWindow* printing = open();
+    printing->setSurfaceFactory({});
+    QPrinter& printer = printing->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = programFolder.filePath("sheets.pdf");
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    addText("*Import*[1]");
+    addText("*Numbering* 100", ObjectKind::Text, 400);
+    chooseRecords(40 * 30);
+
+    QTest::mouseClick(control<QPushButton>("Previewbutton"), Qt::LeftButton);
+    PrintPreviewDialog* preview = printing->preview();
+    ASSERT_NE(preview, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    while (!preview->pageCount() && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(preview->pageCount(), 40);
+    const struct {
+        const char* how;
+        std::function<void()> turn;
+        int page;
+        qint64 labels; // the labels the run to the page began
+    } turns[] = {
+        // From the checkpoint at page 31 to the first label of page 38, where the run stops.
+        {"typed", [&] { type(control<QSpinBox>("Pagebox"), "37"); }, 37, 7 * 30 + 1},
+        {"Previous", [&] { QTest::keyClick(preview, Qt::Key_PageUp); }, 36, 6 * 30 + 1},
+        {"Last", [&] { QTest::keyClick(preview, Qt::Key_End); }, 40, 10 * 30},
+        {"First", [&] { QTest::keyClick(preview, Qt::Key_Home); }, 1, 30 + 1},
+        {"Next", [&] { QTest::keyClick(preview, Qt::Key_PageDown); }, 2, 2 * 30 + 1},
+    };
+    QStringList previewed;
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.how);
+        turn.turn();
+        EXPECT_EQ(preview->currentPage(), turn.page);
+        EXPECT_EQ(preview->labelsPlaced(), turn.labels);
+        QPrinter target;
+        target.setOutputFormat(QPrinter::PdfFormat);
+        target.setOutputFileName(
+            programFolder.filePath(QStringLiteral("page%1.pdf").arg(turn.page)));
+        target.setPageLayout(printer.pageLayout());
+        preview->paintPage(&target);
+        previewed << pdfText(target.outputFileName());
+    }
+    EXPECT_TRUE(previewed[0].contains("Name 1081\n")) << previewed[0].toStdString();
+    EXPECT_TRUE(previewed[0].contains("1180")); // the 1081st serial number from 100
+
+    find("previewprint")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(pdfInfoPages(pdf), 40);
+    for (int i = 0; i < int(std::size(turns)); ++i) {
+        SCOPED_TRACE(turns[i].how);
+        EXPECT_EQ(previewed[i].toStdString(), pdfText(pdf, turns[i].page).toStdString());
+    }
+    EXPECT_EQ(prompts.messages(), QStringList{});
+}
+
 TEST_F(PrintControlWindowTest, ThePreviewAsksAndRefusesAsPrintDoes) {
     PrintControlWindow* printing = open();
     keepPrinted(printing);
