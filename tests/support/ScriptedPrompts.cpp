@@ -39,9 +39,11 @@ QString ScriptedPrompts::saveFileName(const QString& title, const QString& folde
     return next<QString>(files_, {});
 }
 
-std::optional<QFont> ScriptedPrompts::font(const QFont&, const QString& title) {
-    shown.push_back({"font", {}, title, Icon::None, Buttons::OkCancel, {}, {}, {}});
-    return next<std::optional<QFont>>(fonts_, std::nullopt);
+std::optional<QFont> ScriptedPrompts::font(const QFont& initial, const QString& title) {
+    shown.push_back({"font", {}, title, Icon::None, Buttons::OkCancel, {}, {}, {}, initial});
+    using FontAnswer = std::function<std::optional<QFont>(const QFont&)>;
+    const FontAnswer answer = next<FontAnswer>(fonts_, {});
+    return answer ? answer(initial) : std::nullopt;
 }
 
 std::optional<QColor> ScriptedPrompts::colour(const QColor&, const QString& title) {
