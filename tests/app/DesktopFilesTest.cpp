@@ -17,7 +17,7 @@ TEST(DesktopFilesTest, FormFilesAreOursWhereAnotherTypeClaimsTheirExtension) {
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.write("<?xml version='1.0' encoding='UTF-8'?>\n"
                 "<mime-info xmlns='http://www.freedesktop.org/standards/shared-mime-info'>\n"
-                "  <mime-type type='image/x-iff'>\n"
+                "  <mime-type type='application/x-iff'>\n"
                 "    <comment>IFF file</comment>\n"
                 "    <glob pattern='*.frm'/>\n"
                 "    <glob pattern='*.iff'/>\n"
@@ -29,7 +29,7 @@ TEST(DesktopFilesTest, FormFilesAreOursWhereAnotherTypeClaimsTheirExtension) {
     qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
 
     const QMimeDatabase database;
-    ASSERT_TRUE(database.mimeTypeForName("image/x-iff").isValid());
+    ASSERT_TRUE(database.mimeTypeForName("application/x-iff").isValid());
     const QMimeType type = database.mimeTypeForFile("cards.frm", QMimeDatabase::MatchExtension);
     EXPECT_EQ(type.name(), "application/x-pressfolio-form");
     EXPECT_EQ(type.comment(), "Pressfolio form");
