@@ -208,11 +208,11 @@ void MainWindow::showMergeEditor() {
         merge = new MergeEditorWindow(prompts_, state_);
         connect(merge, &MergeEditorWindow::onlineHelpRequested, this, &MainWindow::showHelp);
     }
-    // Fixed in size, so it can be closed and minimised but not maximised.
+    // Its grid grows with the window: the user may resize and maximise it.
     QMdiSubWindow* frame =
         showChild(merge, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                              Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                             Qt::MSWindowsFixedSizeDialogHint);
+                             Qt::WindowMaximizeButtonHint);
     if (opening)
         frame->move(0, 0);
 }

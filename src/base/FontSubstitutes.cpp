@@ -2,6 +2,8 @@
 #include "base/FontSubstitutes.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 namespace FontSubstitutes {
@@ -12,6 +14,13 @@ void install() {
     QFont::insertSubstitutions("Helvetica", QStringList{"Liberation Sans"});
     QFont::insertSubstitutions("Times New Roman", QStringList{"Liberation Serif"});
     QFont::insertSubstitutions("Courier New", QStringList{"Liberation Mono"});
+}
+
+QString installedFamily(const QString& name) {
+    if (QFontDatabase::hasFamily(name))
+        return name;
+    // The family that the substitutions above and the system's font matching give it.
+    return QFontInfo(QFont(name)).family();
 }
 
 } // namespace FontSubstitutes

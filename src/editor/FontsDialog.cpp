@@ -5,9 +5,15 @@
 
 namespace FontsDialog {
 
-std::optional<QFont> ask(Prompts& prompts, const QFont& initial,
+bool changed(const QFont& shown, const QFont& chosen) {
+    return chosen.family() != shown.family() || chosen.pointSizeF() != shown.pointSizeF() ||
+           chosen.bold() != shown.bold() || chosen.underline() != shown.underline() ||
+           chosen.italic() != shown.italic();
+}
+
+std::optional<QFont> ask(Prompts& prompts, const QFont& shown,
                          const std::array<QCheckBox*, 3>& styleBoxes) {
-    const std::optional<QFont> font = prompts.font(initial, QStringLiteral("Font"));
+    const std::optional<QFont> font = prompts.font(shown, QStringLiteral("Font"));
     if (font) {
         const bool styles[3] = {font->bold(), font->underline(), font->italic()};
         for (int i = 0; i < 3; ++i)

@@ -1,9 +1,9 @@
-// The fonts dialog that the Text Panel and the Rotated Text Panel share: filled from the
-// object's font, and on OK the panel's style boxes take the dialog's styles and the object its
-// font and the editor's last dialog colour (the dialog holds no colour of its own).
+// The fonts dialog that the Text Panel and the Rotated Text Panel share: it opens on the
+// object's font, under the name of the installed font that draws it, and OK gives the object
+// only what the user changed there. The dialog shows no colour, so it sets none.
 #pragma once
 
-#include "base/OleColor.h"
+#include "base/FontSubstitutes.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -14,8 +14,9 @@ class Prompts;
 
 namespace FontsDialog {
 
+// The font as the dialog shows it: an "Arial" object opens on "Liberation Sans", which draws it.
 template <typename Part> QFont fontOf(const Part& part) {
-    QFont font(part.FontName);
+    QFont font(FontSubstitutes::installedFamily(part.FontName));
     font.setPointSizeF(part.FontSize);
     font.setBold(part.FontBold);
     font.setUnderline(part.FontUnderline);
@@ -23,18 +24,27 @@ template <typename Part> QFont fontOf(const Part& part) {
     return font;
 }
 
-template <typename Part> void applyFont(Part& part, const QFont& font, const QColor& colour) {
-    part.ForeColor = OleColor::fromQColor(colour);
-    part.FontName = font.family();
-    part.FontSize = static_cast<float>(font.pointSizeF());
-    part.FontBold = font.bold();
-    part.FontUnderline = font.underline();
-    part.FontItalic = font.italic();
+// Whether the user changed anything of what the dialog showed.
+bool changed(const QFont& shown, const QFont& chosen);
+
+// Gives the object each property the user changed from what the dialog showed; the others,
+// the font name under its stand-in above all, stay as the object has them.
+template <typename Part> void applyChanges(Part& part, const QFont& shown, const QFont& chosen) {
+    if (chosen.family() != shown.family())
+        part.FontName = chosen.family();
+    if (chosen.pointSizeF() != shown.pointSizeF())
+        part.FontSize = static_cast<float>(chosen.pointSizeF());
+    if (chosen.bold() != shown.bold())
+        part.FontBold = chosen.bold();
+    if (chosen.underline() != shown.underline())
+        part.FontUnderline = chosen.underline();
+    if (chosen.italic() != shown.italic())
+        part.FontItalic = chosen.italic();
 }
 
 // The chosen font, or none after Cancel; on OK the three boxes show its bold, underline and
 // italic.
-std::optional<QFont> ask(Prompts& prompts, const QFont& initial,
+std::optional<QFont> ask(Prompts& prompts, const QFont& shown,
                          const std::array<QCheckBox*, 3>& styleBoxes);
 
 } // namespace FontsDialog

@@ -169,7 +169,7 @@ void ObjectCreation::create(ObjectKind kind) {
     if (kind != ObjectKind::RotatedText)
         selection_.takeAspectRatio();
     panels_.showOnly(panelOf(panels_, kind));
-    presetPanel(kind);
+    presetPanel(kind, *element);
     showSelection(kind);
 }
 
@@ -180,7 +180,8 @@ bool ObjectCreation::loadImage(ImagePart& image) {
     return true;
 }
 
-void ObjectCreation::presetPanel(ObjectKind kind) {
+void ObjectCreation::presetPanel(ObjectKind kind, ElementRef element) {
+    const Design& design = document_.design();
     // The Edit menu serves the kinds whose panel has a text entry.
     panels_.setEditMenuEnabled(kind != ObjectKind::Image && kind != ObjectKind::Line &&
                                kind != ObjectKind::Square && kind != ObjectKind::Circle);
@@ -193,19 +194,26 @@ void ObjectCreation::presetPanel(ObjectKind kind) {
                                                             : QStringLiteral("text"));
         if (kind == ObjectKind::Text) {
             panels_.Importlist->clearSelection();
-            for (QCheckBox* box : panels_.Fontprop)
-                box->setChecked(false);
             panels_.Rotatelist->setCurrentIndex(0);
         } else {
             panels_.Importlist->setCurrentRow(0);
+        }
+        // The boxes show the new object, whatever the one before had.
+        if (const LabelPart* label = design.Textbox.at(element.index)) {
+            const bool styles[3] = {label->FontBold, label->FontUnderline, label->FontItalic};
+            for (int i = 0; i < 3; ++i)
+                panels_.Fontprop[i]->setChecked(styles[i]);
         }
         panels_.Aligncheck[0]->setChecked(true);
         panels_.Field0->clear();
         panels_.Field0->setFocus();
         break;
     case ObjectKind::RotatedText:
-        for (QCheckBox* box : panels_.Fontprop2)
-            box->setChecked(false);
+        if (const RotatedPart* rotated = design.Rotextbox.at(element.index)) {
+            const bool styles[3] = {rotated->FontBold, rotated->FontUnderline, rotated->FontItalic};
+            for (int i = 0; i < 3; ++i)
+                panels_.Fontprop2[i]->setChecked(styles[i]);
+        }
         panels_.Aligncheck[0]->setChecked(true);
         panels_.Rotatelist->setCurrentIndex(1);
         panels_.Importlist3->clearSelection();

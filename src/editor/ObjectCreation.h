@@ -25,7 +25,7 @@ public:
 private:
     // The image load; false when no picture was loaded.
     bool loadImage(ImagePart& image);
-    void presetPanel(ObjectKind kind);
+    void presetPanel(ObjectKind kind, ElementRef element);
     void showSelection(ObjectKind kind);
 
     DesignDocument& document_;

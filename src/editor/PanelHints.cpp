@@ -46,7 +46,8 @@ const QHash<QString, QString>& hints() {
         set({"Fillstylelist"}, "Select the fill pattern.  Choose 'Solid' for plain color.");
         set({"Colorbutton3"}, "Select a BORDER color.");
         set({"Colorbutton4"}, "Select a FILLER color.  Set the Fill Pattern to Solid.");
-        set({"Picturefile"}, "Click here to change the graphics file name");
+        // A click on the caption above the file-name box chooses a file as the box does.
+        set({"Picturefile", "Thelabel(1)"}, "Click here to change the graphics file name");
         set({"Reproportionbutton"},
             "Click this button to re-adjust the image to its proper proportions.");
         set({"Rotatebutton"}, "Press this button to rotate a raster type image by 90 degrees.");

@@ -16,8 +16,9 @@
 
 namespace {
 
-const QString okCaption = QStringLiteral("&OK Import");
-const QString closedCaption = QStringLiteral("&Import");
+// The same letter as the panels' "Im&port ", in each of the button's states.
+const QString okCaption = QStringLiteral("OK Im&port");
+const QString closedCaption = QStringLiteral("Im&port");
 
 QList<int> chosenFields(const QListWidget& list) {
     QList<int> fields;

@@ -1,5 +1,5 @@
 // The merge and numbering placeholders that the Text, Rotated Text and Graphics Panels write:
-// each merge button opens its field list and, pressed again as "&OK Import", writes the import
+// each merge button opens its field list and, pressed again as "OK Im&port", writes the import
 // marker with the chosen field references; the numbering buttons ask for a starting value.
 // Texts go through the panel's own entry, so the caption rules of that panel apply.
 #pragma once

@@ -19,16 +19,41 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
+// Makes a list as large as its entries, so that it shows them all without scrolling: one entry
+// a row, or `columns` entries a row from left to right where the panel is too short for one a
+// row.
 QListWidget* makeList(QWidget* panel, const char* name, const QStringList& entries,
-                      QAbstractItemView::SelectionMode mode = QAbstractItemView::SingleSelection) {
+                      QAbstractItemView::SelectionMode mode = QAbstractItemView::SingleSelection,
+                      int columns = 1) {
     auto* list = new QListWidget(panel);
     list->setObjectName(name);
     list->addItems(entries);
     list->setSelectionMode(mode);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int rowHeight = 0;
+    for (int row = 0; row < list->count(); ++row)
+        rowHeight = std::max(rowHeight, list->sizeHintForRow(row));
+    const int frame = 2 * list->frameWidth();
+    const int rows = int(entries.size() + columns - 1) / columns;
+    if (columns > 1) {
+        int widest = 0;
+        for (const QString& entry : entries)
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(entry));
+        const QSize cell(widest + list->fontMetrics().averageCharWidth(), rowHeight);
+        list->setFlow(QListView::LeftToRight);
+        list->setWrapping(true);
+        list->setUniformItemSizes(true);
+        list->setGridSize(cell);
+        // A pixel to spare, so that the last entry of a row never wraps to the next.
+        list->setFixedWidth(columns * cell.width() + frame + 1);
+    }
+    list->setFixedHeight(rows * rowHeight + frame);
     panel->layout()->addWidget(list);
     return list;
 }
@@ -75,6 +100,9 @@ void joinLastInRow(QWidget* panel, int count) {
     column->addLayout(row);
 }
 
+// The field lists' entries in rows of this many.
+constexpr int fieldColumns = 4;
+
 QStringList fieldEntries() {
     QStringList entries{QString()};
     for (int i = 1; i <= 15; ++i)
@@ -83,7 +111,11 @@ QStringList fieldEntries() {
 }
 
 const QStringList styleNames{"Solid", "Dash", "Dot", "Dash-Dot", "Dash-Dot-Dot"};
+// Each control of a panel has a letter of its own, and none of them opens a menu of the Form
+// Editor (File, Edit, Objects, Formats, Tools, View, Help).
 const QString snapCaption = QStringLiteral("Snap-to-&Grid");
+const QString fontsCaption = QStringLiteral("Font&s");
+const QString importCaption = QStringLiteral("Im&port ");
 
 // The caption that an empty text entry stands for.
 bool isPlaceholder(const QString& caption) {
@@ -105,7 +137,8 @@ PropertyPanels::PropertyPanels(QWidget* editor) : QObject(editor) {
     buildGraphicsPanel();
 
     makeLabel(Linepanel, QStringLiteral("Line Width and Style"));
-    Linewidthlist = makeList(Linepanel, "Linewidthlist", {"1", "2", "3", "4", "5", "6"});
+    Linewidthlist = makeList(Linepanel, "Linewidthlist", {"1", "2", "3", "4", "5", "6"},
+                             QAbstractItemView::SingleSelection, 6);
     Linestylelist = makeList(Linepanel, "Linestylelist", styleNames);
     Linestylelist->setCurrentRow(0);
     Colorbutton2 = makeButton(Linepanel, "Colorbutton2", QStringLiteral("&Color"));
@@ -113,16 +146,19 @@ PropertyPanels::PropertyPanels(QWidget* editor) : QObject(editor) {
 
     makeLabel(Shapepanel, QStringLiteral("Border Width and Style"));
     Thicknesslist =
-        makeList(Shapepanel, "Thicknesslist", {"1", "2", "3", "5", "7", "10", "15", "20"});
+        makeList(Shapepanel, "Thicknesslist", {"1", "2", "3", "5", "7", "10", "15", "20"},
+                 QAbstractItemView::SingleSelection, 8);
     Borderstylelist =
-        makeList(Shapepanel, "Borderstylelist", styleNames + QStringList{"None", "Inside"});
+        makeList(Shapepanel, "Borderstylelist", styleNames + QStringList{"None", "Inside"},
+                 QAbstractItemView::SingleSelection, 2);
     Borderstylelist->setCurrentRow(0);
     makeLabel(Shapepanel, QStringLiteral("Fill Pattern"));
     Fillstylelist = makeList(Shapepanel, "Fillstylelist",
                              {"Solid", "Transparent", "Horizontal Lines", "Vertical Lines",
                               "Upward Diagonal", "Downward Diagonal", "Cross", "Diagonal Cross"});
     Colorbutton3 = makeButton(Shapepanel, "Colorbutton3", QStringLiteral("&Border Color"));
-    Colorbutton4 = makeButton(Shapepanel, "Colorbutton4", QStringLiteral("&Fill Color"));
+    Colorbutton4 = makeButton(Shapepanel, "Colorbutton4", QStringLiteral("Fill &Color"));
+    joinLastInRow(Shapepanel, 2);
     Snapbutton2 = makeButton(Shapepanel, "Snapbutton2", snapCaption);
 
     Instructionslabel = new QLabel(instructionsText(), Basepanel);
@@ -154,12 +190,13 @@ void PropertyPanels::buildTextPanel() {
     for (const BarcodeSymbology symbology : BarcodeSymbologies::all)
         Symbologylist->addItem(BarcodeSymbologies::displayName(symbology));
     Textpanel->layout()->addWidget(Symbologylist);
-    Fontbutton = makeButton(Textpanel, "Fontbutton", QStringLiteral("&Fonts"));
+    Fontbutton = makeButton(Textpanel, "Fontbutton", fontsCaption);
     Ansibutton = makeButton(Textpanel, "Ansibutton", QStringLiteral("&ASCII Char"));
     joinLastInRow(Textpanel, 2);
     Fontprop = makeStyleBoxes(Textpanel, QStringLiteral("Fontprop"));
     joinLastInRow(Textpanel, 3);
-    Alignmentpanel = new QGroupBox(QStringLiteral("Alignment"), Textpanel);
+    // The frame's letter reaches the chosen option; the arrow keys go on from there.
+    Alignmentpanel = new QGroupBox(QStringLiteral("A&lignment"), Textpanel);
     Alignmentpanel->setObjectName("Alignmentpanel");
     auto* alignment = new QHBoxLayout(Alignmentpanel);
     alignment->setContentsMargins(2, 2, 2, 2);
@@ -171,10 +208,10 @@ void PropertyPanels::buildTextPanel() {
     }
     Textpanel->layout()->addWidget(Alignmentpanel);
     Numberingbutton = makeButton(Textpanel, "Numberingbutton", QStringLiteral("&Numbering"));
-    Importbutton = makeButton(Textpanel, "Importbutton", QStringLiteral("&Import "));
+    Importbutton = makeButton(Textpanel, "Importbutton", importCaption);
     joinLastInRow(Textpanel, 2);
-    Importlist =
-        makeList(Textpanel, "Importlist", fieldEntries(), QAbstractItemView::MultiSelection);
+    Importlist = makeList(Textpanel, "Importlist", fieldEntries(),
+                          QAbstractItemView::MultiSelection, fieldColumns);
     Importlist->hide();
     Snapbutton4 = makeButton(Textpanel, "Snapbutton4", snapCaption);
     Colorbutton = makeButton(Textpanel, "Colorbutton", QStringLiteral("&Color"));
@@ -187,18 +224,19 @@ void PropertyPanels::buildRotatePanel() {
     Field1->setObjectName("Field(1)");
     Field1->setProperty("Tag", QStringLiteral("input"));
     Rotatepanel->layout()->addWidget(Field1);
-    Fontbutton2 = makeButton(Rotatepanel, "Fontbutton2", QStringLiteral("&Fonts"));
+    Fontbutton2 = makeButton(Rotatepanel, "Fontbutton2", fontsCaption);
     Ansibutton2 = makeButton(Rotatepanel, "Ansibutton2", QStringLiteral("&ASCII Char"));
     joinLastInRow(Rotatepanel, 2);
     Fontprop2 = makeStyleBoxes(Rotatepanel, QStringLiteral("Fontprop2"));
     joinLastInRow(Rotatepanel, 3);
-    Importbutton3 = makeButton(Rotatepanel, "Importbutton3", QStringLiteral("&Import "));
-    Importlist3 =
-        makeList(Rotatepanel, "Importlist3", fieldEntries(), QAbstractItemView::MultiSelection);
+    Importbutton3 = makeButton(Rotatepanel, "Importbutton3", importCaption);
+    Importlist3 = makeList(Rotatepanel, "Importlist3", fieldEntries(),
+                           QAbstractItemView::MultiSelection, fieldColumns);
     Importlist3->hide();
     Numberingbutton2 = makeButton(Rotatepanel, "Numberingbutton2", QStringLiteral("&Numbering"));
-    makeLabel(Rotatepanel, QStringLiteral("Rotation"), "Label6");
+    QLabel* rotation = makeLabel(Rotatepanel, QStringLiteral("&Rotation"), "Label6");
     Rotatelist = new QComboBox(Rotatepanel);
+    rotation->setBuddy(Rotatelist);
     Rotatelist->setObjectName("Rotatelist");
     Rotatelist->addItems({"None", "Down", "Up", "Upside"});
     Rotatelist->setCurrentIndex(0);
@@ -213,13 +251,14 @@ void PropertyPanels::buildGraphicsPanel() {
     Picturefile = makeLabel(Graphicspanel, QString(), "Picturefile");
     Picturefile->setFrameShape(QFrame::Box);
     Picturefile->setWordWrap(true);
-    Importbutton2 = makeButton(Graphicspanel, "Importbutton2", QStringLiteral("&Import "));
-    Importlist2 = makeList(Graphicspanel, "Importlist2", fieldEntries());
+    Importbutton2 = makeButton(Graphicspanel, "Importbutton2", importCaption);
+    Importlist2 = makeList(Graphicspanel, "Importlist2", fieldEntries(),
+                           QAbstractItemView::SingleSelection, fieldColumns);
     Importlist2->hide();
     Snapbutton3 = makeButton(Graphicspanel, "Snapbutton3", snapCaption);
     Reproportionbutton =
-        makeButton(Graphicspanel, "Reproportionbutton", QStringLiteral("Re&proportion"));
-    Rotatebutton = makeButton(Graphicspanel, "Rotatebutton", QStringLiteral("R&otate"));
+        makeButton(Graphicspanel, "Reproportionbutton", QStringLiteral("&Reproportion"));
+    Rotatebutton = makeButton(Graphicspanel, "Rotatebutton", QStringLiteral("Rot&ate"));
 }
 
 QFrame* PropertyPanels::makePanel(QWidget* editor, const char* name, const QString& caption) {
@@ -229,6 +268,11 @@ QFrame* PropertyPanels::makePanel(QWidget* editor, const char* name, const QStri
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    // The style's grey for disabled captions all but vanishes on the silver panel; a darker one
+    // still reads as off and can be read.
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x60, 0x60, 0x60));
     panel->setPalette(palette);
     auto* layout = new QVBoxLayout(panel);
     layout->setSpacing(2);
@@ -245,10 +289,15 @@ QFrame* PropertyPanels::makePanel(QWidget* editor, const char* name, const QStri
 
 void PropertyPanels::place(double screenWidthTwips, double twipsPerPixelX, double twipsPerPixelY) {
     const auto px = [](double twips, double perPixel) { return qRound(twips / perPixel); };
+    const std::initializer_list<QFrame*> panels{Textpanel, Rotatepanel, Graphicspanel,
+                                                Linepanel, Shapepanel,  Basepanel};
+    // Taller where a large font needs it, so that every control and list shows whole.
+    int height = px(panelHeight, twipsPerPixelY);
+    for (QFrame* panel : panels)
+        height = std::max(height, panel->minimumSizeHint().height());
     const QRect panelRect(px(screenWidthTwips - panelWidth - 240, twipsPerPixelX),
-                          px(panelTop, twipsPerPixelY), px(panelWidth, twipsPerPixelX),
-                          px(panelHeight, twipsPerPixelY));
-    for (QFrame* panel : {Textpanel, Rotatepanel, Graphicspanel, Linepanel, Shapepanel, Basepanel})
+                          px(panelTop, twipsPerPixelY), px(panelWidth, twipsPerPixelX), height);
+    for (QFrame* panel : panels)
         panel->setGeometry(panelRect);
     Commentbox->setGeometry(panelRect.left(), panelRect.bottom() + 1 + px(60, twipsPerPixelY),
                             panelRect.width(), px(1440, twipsPerPixelY));
@@ -260,6 +309,9 @@ void PropertyPanels::hideObjectPanels() {
 }
 
 void PropertyPanels::showOnly(QFrame* shown) {
+    // A hint speaks of a control of the panel it was shown for.
+    if (!shown->isVisibleTo(shown->parentWidget()))
+        Commentbox->clear();
     for (QFrame* panel : {Textpanel, Rotatepanel, Graphicspanel, Linepanel, Shapepanel, Basepanel})
         if (panel != shown)
             panel->hide();

@@ -106,8 +106,7 @@ public:
     QPushButton* Colorbutton4;
     QPushButton* Snapbutton2;
 
-    // The colour that the editor's colour or fonts dialog returned last; the next one starts
-    // from it.
+    // The colour that the editor's colour dialog returned last; the next one starts from it.
     QColor lastDialogColour = Qt::black;
 
     static constexpr double panelWidth = 2835;

@@ -120,11 +120,11 @@ void RotatedPanelCommands::chooseColour() {
 
 void RotatedPanelCommands::chooseFont() {
     if (const std::optional<ElementRef> element = selection_.selectedIn(Collection::Rotextbox)) {
-        const QFont initial = FontsDialog::fontOf(*document_.design().Rotextbox.at(element->index));
-        if (const std::optional<QFont> font =
-                FontsDialog::ask(prompts_, initial, panels_.Fontprop2)) {
+        const QFont shown = FontsDialog::fontOf(*document_.design().Rotextbox.at(element->index));
+        const std::optional<QFont> font = FontsDialog::ask(prompts_, shown, panels_.Fontprop2);
+        if (font && FontsDialog::changed(shown, *font)) {
             document_.setProperties(*element, tr("Font"), [&](const ObjectParts& parts) {
-                FontsDialog::applyFont(*parts.rotated, *font, panels_.lastDialogColour);
+                FontsDialog::applyChanges(*parts.rotated, shown, *font);
                 sizeByRotation(*parts.rotated);
             });
         }

@@ -114,11 +114,11 @@ void TextPanelCommands::chooseColour() {
 
 void TextPanelCommands::chooseFont() {
     if (const std::optional<ElementRef> element = selection_.selectedLabel()) {
-        const QFont initial = FontsDialog::fontOf(*document_.design().Textbox.at(element->index));
-        if (const std::optional<QFont> font =
-                FontsDialog::ask(prompts_, initial, panels_.Fontprop)) {
+        const QFont shown = FontsDialog::fontOf(*document_.design().Textbox.at(element->index));
+        const std::optional<QFont> font = FontsDialog::ask(prompts_, shown, panels_.Fontprop);
+        if (font && FontsDialog::changed(shown, *font)) {
             document_.setProperties(*element, tr("Font"), [&](const ObjectParts& parts) {
-                FontsDialog::applyFont(*parts.label, *font, panels_.lastDialogColour);
+                FontsDialog::applyChanges(*parts.label, shown, *font);
                 LabelAutoSize::fit(*parts.label);
             });
         }

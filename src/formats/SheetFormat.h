@@ -17,9 +17,6 @@ struct SheetFormat {
     float RowGap = 0;
     int CropMarks = 0;
 
-    // Twips per display unit: 1440 for inches, otherwise 57.6 for millimetres.
-    double unitFactor() const { return InchesFlag ? 1440.0 : 57.6; }
-
     // The format as a print run takes it: crop marks as chosen for the run and at least one
     // row and one column. Both stay in the sheet format after the run.
     SheetFormat forPrintRun(bool cropMarks) const {
@@ -41,8 +38,9 @@ void setLength(float& field, double twips);
 void setCount(qint16& field, double value);
 } // namespace FormatNumbers
 
+// Display units. Lengths are shown and typed in true millimetres, 25.4 to the inch, so that a
+// label measured with a ruler prints at the size typed.
 namespace Twips {
 constexpr double perInch = 1440.0;
-constexpr double perMillimetre = 57.6;
-constexpr double perCentimetre = 576.0;
+constexpr double perMillimetre = perInch / 25.4;
 } // namespace Twips

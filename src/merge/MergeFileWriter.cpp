@@ -38,13 +38,17 @@ QString text(const QList<QStringList>& rows) {
     return file;
 }
 
-bool readsBack(const QString& cell) {
+CellFault faultOf(const QString& cell) {
     if (!cell.isEmpty() && isLineEnd(cell.front()))
-        return false;
+        return CellFault::StartsWithLineBreak;
     for (qsizetype i = 0; i + 1 < cell.size(); ++i)
         if (cell[i] == u'"' && (cell[i + 1] == u',' || isLineEnd(cell[i + 1])))
-            return false;
-    return true;
+            return CellFault::QuoteEndsField;
+    return CellFault::None;
+}
+
+bool readsBack(const QString& cell) {
+    return faultOf(cell) == CellFault::None;
 }
 
 bool save(const QString& path, const QList<QStringList>& rows, QString* error) {

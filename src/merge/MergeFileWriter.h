@@ -13,9 +13,12 @@ namespace MergeFileWriter {
 // they stand, line breaks included; a double quote in a cell is not escaped.
 QString text(const QList<QStringList>& rows);
 
-// Whether a cell reads back whole. With no escape for a double quote, a quote before a comma
-// ends the cell's field early, and a quote at the end of one of the file's lines ends the record
-// (the cell's opening quote counts when the cell starts with a line break).
+// Why a cell would not read back whole. With no escape for a double quote, a quote before a
+// comma ends the cell's field early, and a quote at the end of one of the file's lines ends the
+// record; a cell that starts with a line break puts its own opening quote at a line's end.
+enum class CellFault { None, QuoteEndsField, StartsWithLineBreak };
+CellFault faultOf(const QString& cell);
+// Whether a cell reads back whole.
 bool readsBack(const QString& cell);
 
 // Writes the rows whole or not at all; on failure returns false with the reason in `error`.

@@ -55,17 +55,32 @@ QString withoutLeadingZeros(const QString& digits) {
     return digits.mid(zeros);
 }
 
+// Leading zeros are digit places: "0001" counts on as 0002, 0003 ... 9999, 10000.
+qsizetype digitPlaces(QStringView number) {
+    if (number.startsWith(u'-'))
+        number = number.mid(1);
+    return number.size() > 1 && number.startsWith(u'0') ? number.size() : 0;
+}
+
+// A whole number padded with zeros after its sign to at least `places` digits.
+QString withDigitPlaces(const QString& number, qsizetype places) {
+    const qsizetype sign = number.startsWith(u'-') ? 1 : 0;
+    const qsizetype zeros = places - (number.size() - sign);
+    return zeros > 0 ? QString(number).insert(sign, QString(zeros, u'0')) : number;
+}
+
 QString numberPlusOffset(const QString& start, qint64 offset) {
     QStringView number = QStringView(start).trimmed();
     if (number.startsWith(u'+'))
         number = number.mid(1);
+    const qsizetype places = digitPlaces(number);
     if (isWholeNumber(number) && offset >= 0)
-        return withoutLeadingZeros(digitsPlus(number, quint64(offset)));
+        return withDigitPlaces(withoutLeadingZeros(digitsPlus(number, quint64(offset))), places);
     bool whole = false;
     const qlonglong value = number.toLongLong(&whole);
     qint64 sum = 0;
     if (whole && !qAddOverflow<qint64>(value, offset, &sum))
-        return QString::number(sum);
+        return withDigitPlaces(QString::number(sum), places);
     // A number with a point, or a negative one too long for whole-number arithmetic.
     const double approximate = number.toDouble() + double(offset);
     return std::isfinite(approximate) ? QString::number(approximate, 'g', 15) : QString();

@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,17 +27,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 
 const QString fileFilter = QStringLiteral("Text Files (*.txt)");
 
-// The window and its controls, in twips.
+// The window as it opens and its controls, in twips.
 constexpr double windowWidth = 11235;
 constexpr double windowHeight = 5640;
 constexpr double edgeRoom = 180;
 constexpr double columnWidth = 2880;
-constexpr double gridTop = 1560;
 constexpr double gridHeight = 3480;
 constexpr double closeWidth = 1215;
 
@@ -57,10 +58,6 @@ int px(double twips) {
     return qRound(twips / twipsPerPixel());
 }
 
-QRect twipsRect(double left, double top, double width, double height) {
-    return {px(left), px(top), px(width), px(height)};
-}
-
 // The edit box holds a cell's line breaks as paragraphs.
 QString cellTextOf(const QPlainTextEdit& entry) {
     QString text = entry.document()->toRawText();
@@ -79,25 +76,25 @@ MergeEditorWindow::MergeEditorWindow(Prompts& prompts, const AppState& state, QW
     : ChildWindow(parent), prompts_(prompts), state_(state) {
     setObjectName(QStringLiteral("Editorform"));
     setWindowTitle(QStringLiteral("Merge File Editor"));
-    setFixedSize(px(windowWidth), px(windowHeight));
     buildControls();
+    resize(sizeHint());
     buildMenus();
     goToCell(0, 0);
 }
 
 MergeEditorWindow::~MergeEditorWindow() = default;
 
-void MergeEditorWindow::buildControls() {
-    const double gridWidth = windowWidth - 2 * edgeRoom;
-    const double closeLeft = edgeRoom + gridWidth - edgeRoom * 2 - closeWidth;
+QSize MergeEditorWindow::sizeHint() const {
+    return {px(windowWidth), px(windowHeight)};
+}
 
+void MergeEditorWindow::buildControls() {
     Label1 = new QLabel(QStringLiteral("Edit Box (Press Enter + CTRL for hard return)"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twipsRect(edgeRoom, 120, 6000, 255));
 
     Entry = new QPlainTextEdit(this);
     Entry->setObjectName(QStringLiteral("Entry"));
-    Entry->setGeometry(twipsRect(edgeRoom, 420, closeLeft - 240 - edgeRoom, 1000));
+    Entry->setFixedHeight(px(1000));
     Entry->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Entry->setTabChangesFocus(true);
     Entry->installEventFilter(this);
@@ -105,7 +102,7 @@ void MergeEditorWindow::buildControls() {
 
     Closebutton = new QPushButton(QStringLiteral("&Close"), this);
     Closebutton->setObjectName(QStringLiteral("Closebutton"));
-    Closebutton->setGeometry(twipsRect(closeLeft, 420, closeWidth, 400));
+    Closebutton->setFixedSize(px(closeWidth), px(400));
     connect(Closebutton, &QPushButton::clicked, this, &MergeEditorWindow::closeWindow);
 
     records_ = new MergeRecordModel(fieldCount, this);
@@ -113,7 +110,7 @@ void MergeEditorWindow::buildControls() {
     Thegrid = new QTableView(this);
     Thegrid->setObjectName(QStringLiteral("Thegrid"));
     Thegrid->setModel(records_);
-    Thegrid->setGeometry(twipsRect(edgeRoom, gridTop, gridWidth, gridHeight));
+    Thegrid->setMinimumHeight(px(gridHeight) / 2);
     for (int column = 0; column < fieldCount; ++column)
         Thegrid->setColumnWidth(column, px(columnWidth));
     // The header row is fixed and the grid has no fixed column; clicking the header does nothing.
@@ -140,7 +137,21 @@ void MergeEditorWindow::buildControls() {
     Label2 = new QLabel(
         QStringLiteral("To increase the number of rows, click on the scrollbar down-arrow."), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(twipsRect(edgeRoom, gridTop + gridHeight + 60, gridWidth, 255));
+
+    // The edit box and the button keep their height; the grid takes whatever the window grows
+    // by. The button's right edge stays a margin's width inside the grid's.
+    auto* editRow = new QHBoxLayout;
+    editRow->setSpacing(px(240));
+    editRow->addWidget(Entry, 1);
+    editRow->addWidget(Closebutton, 0, Qt::AlignTop);
+    editRow->setContentsMargins(0, 0, px(edgeRoom) * 2, 0);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(px(edgeRoom), px(120), px(edgeRoom), px(60));
+    column->setSpacing(px(60));
+    column->addWidget(Label1);
+    column->addLayout(editRow);
+    column->addWidget(Thegrid, 1);
+    column->addWidget(Label2);
 }
 
 void MergeEditorWindow::buildMenus() {
@@ -231,10 +242,15 @@ void MergeEditorWindow::keepRowsAfterCurrent() {
 }
 
 void MergeEditorWindow::copyEntryToCell() {
-    GridChanged = 1;
     const QModelIndex cell = Thegrid->currentIndex();
-    if (cell.isValid())
-        records_->setText(cell.row(), cell.column(), cellTextOf(*Entry));
+    if (!cell.isValid())
+        return;
+    const QString text = cellTextOf(*Entry);
+    // Showing a cell's own text in the edit box changes nothing that could be lost.
+    if (records_->text(cell.row(), cell.column()) == text)
+        return;
+    GridChanged = 1;
+    records_->setText(cell.row(), cell.column(), text);
 }
 
 bool MergeEditorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -283,7 +299,10 @@ bool MergeEditorWindow::openFile(const QString& path) {
         goToCell(0, 0);
         Entry->setFocus();
     }
-    if (!read)
+    // The grid now holds the file as it is on disk.
+    if (read)
+        GridChanged = 0;
+    else
         prompts_.message(QStringLiteral("The file %1 cannot be read: %2.")
                              .arg(QDir::toNativeSeparators(path), error),
                          QStringLiteral("Open"), Prompts::Icon::Exclamation);
@@ -306,21 +325,47 @@ void MergeEditorWindow::saveAs() {
 }
 
 bool MergeEditorWindow::acceptUnreadableCells(const QList<QStringList>& grid) {
-    QStringList cells;
-    qsizetype unreadable = 0;
+    using MergeFileWriter::CellFault;
+    // Each cause with its own explanation and the cells it spoils.
+    struct Cause {
+        CellFault fault;
+        QString explanation;
+        QStringList cells{};
+        qsizetype count = 0;
+    };
+    Cause causes[] = {
+        {CellFault::QuoteEndsField,
+         QStringLiteral("A double quote before a comma or at the end of a line ends a field early "
+                        "when the file is read, so these cells will not print as they are:")},
+        {CellFault::StartsWithLineBreak,
+         QStringLiteral("A cell that starts with a line break ends its record there when the "
+                        "file is read, so these cells will not print as they are:")},
+    };
+    qsizetype named = 0;
     for (qsizetype row = 0; row < grid.size(); ++row)
-        for (qsizetype column = 0; column < fieldCount; ++column)
-            if (!MergeFileWriter::readsBack(grid[row][column]) &&
-                ++unreadable <= namedUnreadableCells)
-                cells << QStringLiteral("Row %1, Field %2").arg(row + 1).arg(column + 1);
-    if (unreadable == 0)
+        for (qsizetype column = 0; column < fieldCount; ++column) {
+            const CellFault fault = MergeFileWriter::faultOf(grid[row][column]);
+            for (Cause& cause : causes) {
+                if (cause.fault != fault)
+                    continue;
+                ++cause.count;
+                if (++named <= namedUnreadableCells)
+                    cause.cells << QStringLiteral("Row %1, Field %2").arg(row + 1).arg(column + 1);
+            }
+        }
+    QStringList paragraphs;
+    for (Cause& cause : causes) {
+        if (cause.count == 0)
+            continue;
+        if (cause.count > cause.cells.size())
+            cause.cells << QStringLiteral("and %1 more").arg(cause.count - cause.cells.size());
+        paragraphs << cause.explanation + QStringLiteral("\r\n") +
+                          cause.cells.join(QStringLiteral("\r\n"));
+    }
+    if (paragraphs.isEmpty())
         return true;
-    if (unreadable > cells.size())
-        cells << QStringLiteral("and %1 more").arg(unreadable - cells.size());
     const QString text =
-        QStringLiteral("A double quote before a comma or at the end of a line ends a field early "
-                       "when the file is read, so these cells will not print as they are:\r\n") +
-        cells.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nSave anyway?");
+        paragraphs.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\nSave anyway?");
     return prompts_.message(text, QStringLiteral("Save As"), Prompts::Icon::Exclamation,
                             Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
 }

@@ -29,6 +29,8 @@ public:
     ~MergeEditorWindow() override;
 
     QList<QMenu*> menus() const override { return menus_; }
+    // The size it opens at; the user may make it larger.
+    QSize sizeHint() const override;
     // Each activation starts again at the first cell, with the focus in the edit box.
     void activate();
 

@@ -1,6 +1,6 @@
 // Printer offsets: how far everything on the page moves to make up for a printer that feeds the
-// paper off-centre. They correct a physical error measured with a ruler, so a millimetre here is
-// a true one (1/25.4 inch), not the sheet format's 57.6-twip display millimetre.
+// paper off-centre. They correct a physical error measured with a ruler, in true millimetres
+// (1/25.4 inch) as the sheet format's lengths are.
 #pragma once
 
 #include <QPointF>

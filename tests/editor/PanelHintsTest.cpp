@@ -4,7 +4,9 @@
 
 #include "editor/PanelHints.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -64,4 +66,30 @@ TEST_F(PanelHintsTest, EachHintedControlShowsItsHint) {
     EXPECT_EQ(panels->Commentbox->text(), PanelHints::hintFor("Snapbutton2"));
     QTest::mouseMove(canvas, QPoint(300, 300));
     EXPECT_EQ(panels->Commentbox->text(), "");
+}
+
+TEST_F(PanelHintsTest, TheGraphicsPanelShowsItsOwnHints) {
+    QTemporaryDir folder;
+    const QString picture = folder.filePath("photo.png");
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(picture));
+
+    create("addobjectmenu");
+    pointTo(find<QWidget>("Field(0)"));
+    ASSERT_EQ(panels->Commentbox->text(), PanelHints::hintFor("Field(0)"));
+    // Made from the Objects menu, the pointer never crosses the canvas on the way.
+    prompts.answerFile(picture);
+    create("addobjectmenu2");
+    ASSERT_TRUE(visible(panels->Graphicspanel));
+    EXPECT_EQ(panels->Commentbox->text(), "");
+
+    for (const char* name : {"Thelabel(1)", "Picturefile", "Importbutton2", "Snapbutton3",
+                             "Reproportionbutton", "Rotatebutton"}) {
+        SCOPED_TRACE(name);
+        pointTo(find<QWidget>(name));
+        EXPECT_EQ(panels->Commentbox->text(), PanelHints::hintFor(name));
+        EXPECT_FALSE(panels->Commentbox->text().isEmpty());
+        EXPECT_NE(panels->Commentbox->text(), PanelHints::hintFor("Field(0)"));
+    }
 }

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(PlaceholderTest, TheImportButtonWritesTheMarkerWithTheChosenFields) {
     for (QPushButton* button : {panels->Importbutton, panels->Importbutton2, panels->Importbutton3})
-        EXPECT_EQ(button->text(), "&Import ") << "the caption at start";
+        EXPECT_EQ(button->text(), "Im&port ") << "the caption at start";
     const struct {
         const char* command;
         std::initializer_list<int> fields;
@@ -56,16 +56,16 @@ TEST_F(PlaceholderTest, TheImportButtonWritesTheMarkerWithTheChosenFields) {
         const bool rotated = element.collection == Collection::Rotextbox;
         QPushButton* button = rotated ? panels->Importbutton3 : panels->Importbutton;
         QListWidget* list = rotated ? panels->Importlist3 : panels->Importlist;
-        EXPECT_TRUE(button->text() == "&Import " || button->text() == "&Import");
+        EXPECT_TRUE(button->text() == "Im&port " || button->text() == "Im&port");
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(button->text(), "&OK Import");
+        EXPECT_EQ(button->text(), "OK Im&port");
         EXPECT_TRUE(visible(list));
         EXPECT_TRUE(list->selectedItems().isEmpty());
         choose(list, row.fields);
         document().markUnchanged();
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(caption(element), row.caption);
-        EXPECT_EQ(button->text(), "&Import");
+        EXPECT_EQ(button->text(), "Im&port");
         EXPECT_FALSE(visible(list));
         EXPECT_TRUE(document().changesPending());
         EXPECT_TRUE(visible(selection->handle(0)));
@@ -80,7 +80,7 @@ TEST_F(PlaceholderTest, ACodeTakesOneFieldOnly) {
     QTest::mouseClick(panels->Importbutton, Qt::LeftButton);
     EXPECT_EQ(prompts.messages(), QStringList{"Select only one field."});
     EXPECT_EQ(caption(code), "Barcode");
-    EXPECT_EQ(panels->Importbutton->text(), "&OK Import");
+    EXPECT_EQ(panels->Importbutton->text(), "OK Im&port");
     EXPECT_TRUE(visible(panels->Importlist));
 
     choose(panels->Importlist, {4});
@@ -99,7 +99,7 @@ TEST_F(PlaceholderTest, TheBlankEntryCancelsThePlaceholder) {
         choose(list, {3, 0});
         EXPECT_FALSE(visible(list));
         EXPECT_TRUE(list->selectedItems().isEmpty());
-        EXPECT_EQ(button->text(), "&Import");
+        EXPECT_EQ(button->text(), "Im&port");
         EXPECT_EQ(caption(element).trimmed(), "Text Placeholder");
     }
 }
@@ -112,7 +112,7 @@ TEST_F(PlaceholderTest, TheGraphicsImportNamesTheFieldOfEachLabelsPicture) {
     const ElementRef image = create("addobjectmenu2");
     const auto pressImport = [&] { QTest::mouseClick(panels->Importbutton2, Qt::LeftButton); };
     pressImport();
-    EXPECT_EQ(panels->Importbutton2->text(), "&OK Import");
+    EXPECT_EQ(panels->Importbutton2->text(), "OK Im&port");
     pressImport(); // nothing chosen: field 0, which names no field
     EXPECT_EQ(design().Graphicsbox.at(image.index)->Picture, "*Import*[0]");
 
@@ -123,7 +123,7 @@ TEST_F(PlaceholderTest, TheGraphicsImportNamesTheFieldOfEachLabelsPicture) {
     EXPECT_EQ(part.Picture, "*Import*[4]");
     EXPECT_EQ(part.Tag, "*Import*[4]");
     EXPECT_EQ(panels->Picturefile->text(), "*Import*[4]");
-    EXPECT_EQ(panels->Importbutton2->text(), "&Import");
+    EXPECT_EQ(panels->Importbutton2->text(), "Im&port");
     EXPECT_FALSE(visible(panels->Importlist2));
 
     pressImport(); // the choice stays from before

@@ -4,9 +4,12 @@
 #include "EditingFixture.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 namespace {
 
@@ -126,4 +129,141 @@ TEST_F(TextPanelTest, TheFontsDialogSetsTheFontOrCancelsYetCountsAsAChange) {
 TEST_F(TextPanelTest, EveryControlOfThePanelHasRoomToBeClicked) {
     create("addobjectmenu");
     expectRoomForEveryControl(panels->Textpanel);
+}
+
+// What the fonts dialog may change of a text or rotated-text object.
+struct FontLook {
+    QString name;
+    float size = 0;
+    bool bold = false;
+    bool underline = false;
+    bool italic = false;
+    qint32 colour = 0;
+    bool operator==(const FontLook&) const = default;
+};
+
+template <typename Part> FontLook lookOf(const Part& part) {
+    return {part.FontName,      part.FontSize,   part.FontBold,
+            part.FontUnderline, part.FontItalic, static_cast<qint32>(part.ForeColor)};
+}
+
+TEST_F(TextPanelTest, FontsOkChangesOnlyWhatTheDialogShowed) {
+    const struct {
+        const char* command;
+        QPushButton* PropertyPanels::*fonts;
+        QPushButton* PropertyPanels::*colour;
+        std::array<QCheckBox*, 3> PropertyPanels::*styles;
+    } rows[] = {
+        {"addobjectmenu", &PropertyPanels::Fontbutton, &PropertyPanels::Colorbutton,
+         &PropertyPanels::Fontprop},
+        {"mnuRotated", &PropertyPanels::Fontbutton2, &PropertyPanels::Command2,
+         &PropertyPanels::Fontprop2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        const ElementRef element = create(row.command);
+        const auto look = [&] {
+            return element.collection == Collection::Rotextbox
+                       ? lookOf(*design().Rotextbox.at(element.index))
+                       : lookOf(*design().Textbox.at(element.index));
+        };
+        QTest::mouseClick((panels->*row.styles)[0], Qt::LeftButton); // Bold
+        // A colour chosen and undone: the object keeps its own.
+        prompts.answerColour(QColor(255, 0, 0));
+        QTest::mouseClick(panels->*row.colour, Qt::LeftButton);
+        document().undoStack().undo();
+        const FontLook before = look();
+        ASSERT_EQ(before.name, "Arial") << "not installed here";
+        ASSERT_TRUE(before.bold);
+        ASSERT_NE(before.colour, 0x0000FF);
+
+        prompts.answerFontAsShown();
+        QTest::mouseClick(panels->*row.fonts, Qt::LeftButton);
+        const QFont shownFont = prompts.shown.back().font;
+        EXPECT_EQ(shownFont.family(), "Liberation Sans") << "Arial's installed substitute";
+        EXPECT_TRUE(QFontDatabase::hasFamily(shownFont.family()));
+        EXPECT_EQ(shownFont.pointSizeF(), 12);
+        EXPECT_TRUE(shownFont.bold());
+        EXPECT_EQ(look(), before) << "OK without a change";
+        EXPECT_TRUE((panels->*row.styles)[0]->isChecked());
+
+        // Only the size changed in the dialog: the name stays the object's own.
+        QFont larger = shownFont;
+        larger.setPointSize(20);
+        prompts.answerFont(larger);
+        QTest::mouseClick(panels->*row.fonts, Qt::LeftButton);
+        FontLook expected = before;
+        expected.size = 20;
+        EXPECT_EQ(look(), expected);
+    }
+}
+
+TEST_F(TextPanelTest, ANewObjectsStyleBoxesShowItsOwnStyles) {
+    const struct {
+        const char* styled;
+        const char* created;
+        std::array<QCheckBox*, 3> PropertyPanels::*boxes;
+    } rows[] = {
+        {"addobjectmenu", "mnuBarcode", &PropertyPanels::Fontprop},
+        {"addobjectmenu", "mnuPostNet", &PropertyPanels::Fontprop},
+        {"mnuRotated", "mnuRotated", &PropertyPanels::Fontprop2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.styled) + " then " + row.created);
+        create(row.styled);
+        QTest::mouseClick((panels->*row.boxes)[0], Qt::LeftButton); // Bold
+        QTest::mouseClick((panels->*row.boxes)[2], Qt::LeftButton); // Italic
+
+        const ElementRef created = create(row.created);
+        const bool bold = created.collection == Collection::Rotextbox
+                              ? design().Rotextbox.at(created.index)->FontBold
+                              : label(created).FontBold;
+        ASSERT_FALSE(bold);
+        for (QCheckBox* styleBox : panels->*row.boxes)
+            EXPECT_FALSE(styleBox->isChecked()) << styleBox->objectName().toStdString();
+    }
+}
+
+namespace {
+
+double luminance(QColor colour) {
+    const auto channel = [](double value) {
+        value /= 255;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
+           0.0722 * channel(colour.blue());
+}
+
+// How far the darkest pixel of a part of a control stands out from the panel behind it, as the
+// ratio of their luminances.
+double contrast(QWidget* control, const QRect& part, QColor background) {
+    const QImage image = control->grab(part).toImage();
+    double darkest = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, luminance(image.pixelColor(x, y)));
+    return (luminance(background) + 0.05) / (darkest + 0.05);
+}
+
+} // namespace
+
+TEST_F(TextPanelTest, DisabledCaptionsStayReadableOnTheSilverPanel) {
+    create("mnuBarcode");
+    const QColor silver = panels->Textpanel->palette().color(QPalette::Window);
+    ASSERT_EQ(silver, QColor(0xC0, 0xC0, 0xC0));
+    for (const char* name : {"Fontprop(0)", "Fontprop(1)", "Fontprop(2)", "Aligncheck(0)",
+                             "Aligncheck(1)", "Aligncheck(2)"}) {
+        SCOPED_TRACE(name);
+        auto* control = find<QAbstractButton>(name);
+        ASSERT_FALSE(control->isEnabled());
+        // The caption alone, right of the box or the round button.
+        const QRect caption = control->rect().adjusted(control->height(), 0, 0, 0);
+        EXPECT_GE(contrast(control, caption, silver), 3.0);
+    }
+    // The frame's title, above its frame line.
+    QGroupBox* frame = panels->Alignmentpanel;
+    ASSERT_FALSE(frame->isEnabled());
+    const QRect title(0, 0, frame->width(), frame->fontMetrics().ascent());
+    EXPECT_GE(contrast(frame, title, silver), 3.0) << "Alignment";
 }

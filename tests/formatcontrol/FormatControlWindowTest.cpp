@@ -22,7 +22,8 @@
 namespace {
 
 const QString businessCardInches[] = {"0.75", "0.50", "3.50", "2.00", "5", "2", "0.00", "0.00"};
-const QString businessCardMillimetres[] = {"18.75", "12.50", "87.50", "50.00",
+// True millimetres, 25.4 to the inch.
+const QString businessCardMillimetres[] = {"19.05", "12.70", "88.90", "50.80",
                                            "5",     "2",     "0.00",  "0.00"};
 
 class FormatControlWindowTest : public DesignerFixture {
@@ -149,8 +150,8 @@ TEST_F(FormatControlWindowTest, LabelsThatFitEitherUnitAreNotConverted) {
         float side; // twips
         const char* shown;
     } cases[] = {
-        {false, 576, "10.00"},  // 10 by 10 millimetres, to inches
-        {true, 18720, "13.00"}, // 13 by 13 inches, to millimetres
+        {false, 10 * 1440 / 25.4, "10.00"}, // 10 by 10 millimetres, to inches
+        {true, 18720, "13.00"},             // 13 by 13 inches, to millimetres
     };
     open();
     for (const auto& c : cases) {
@@ -267,7 +268,7 @@ TEST_F(FormatControlWindowTest, OkAppliesTheFieldsAndBringsTheEditorToTheFront) 
     EXPECT_EQ(f.LeftMargin, 0);
     EXPECT_EQ(f.LabelHeight, 2880);
     EXPECT_EQ(f.RowCount, 1);
-    EXPECT_EQ(f.LabelWidth, 2880) << "50.00 millimetres";
+    EXPECT_EQ(f.LabelWidth, 2880) << "50.80 millimetres";
     EXPECT_TRUE(f.MillimetersFlag);
     EXPECT_FALSE(f.InchesFlag);
 }
@@ -281,7 +282,7 @@ TEST_F(FormatControlWindowTest, SavingWritesTwipsAndGivesNamesWithoutADotTheExte
         const char* line3;
     } cases[] = {
         {true, "0.75", "inch", "inch.fmt", "1080"},
-        {false, "25", "metric.tmpl", "metric.tmpl", "1440"},
+        {false, "25.4", "metric.tmpl", "metric.tmpl", "1440"},
     };
     open();
     for (const auto& c : cases) {
@@ -359,6 +360,43 @@ TEST_F(FormatControlWindowTest, MillimetersReopenAsMillimetersWithTheSameValues)
     EXPECT_EQ(design().SheetFormat.LabelWidth, 11520) << "opening applies nothing";
 }
 
+TEST_F(FormatControlWindowTest, MillimetresAreTrueMillimetresTypedAndShown) {
+    // What the user types in millimetres and the twips that the sheet format takes.
+    const struct {
+        int field;
+        const char* typed;
+        float twips;
+    } typedRows[] = {
+        {2, "63.50", 3600}, // a 63.5 x 38.1 mm label: 2.5 x 1.5 inches
+        {3, "38.10", 2160}, {0, "25.4", 1440}, {6, "2.54", 144}, {7, "0", 0},
+    };
+    open();
+    choose(millimetres());
+    for (const auto& row : typedRows)
+        type(row.field, row.typed);
+    click("OKButton");
+    const SheetFormat& f = design().SheetFormat;
+    const float* const lengths[] = {&f.LeftMargin, &f.TopMargin, &f.LabelWidth, &f.LabelHeight,
+                                    nullptr,       nullptr,      &f.ColumnGap,  &f.RowGap};
+    for (const auto& row : typedRows) {
+        SCOPED_TRACE(row.typed);
+        EXPECT_FLOAT_EQ(*lengths[row.field], row.twips);
+    }
+
+    // A stored template's twips keep their meaning and show as the millimetres they measure.
+    customize(); // back to the front, showing the sheet format
+    writeProgramFile("stock.fmt", "False\r\nTrue\r\n720\r\n360\r\n3600\r\n2160\r\n7\r\n3\r\n"
+                                  "0\r\n144\r\n0\r\n\r\n");
+    prompts.answerFile(programFolder.filePath("stock.fmt"));
+    command("openmenu")->trigger();
+    EXPECT_EQ(fieldTexts(),
+              (QStringList{"12.70", "6.35", "63.50", "38.10", "7", "3", "2.54", "0.00"}));
+    click("OKButton");
+    EXPECT_EQ(f.LabelWidth, 3600) << "applied as stored";
+    EXPECT_EQ(f.LabelHeight, 2160);
+    EXPECT_EQ(f.LeftMargin, 720);
+}
+
 TEST_F(FormatControlWindowTest, ATemplateWithNeitherUnitShowsMillimetresWithNoOptionSelected) {
     writeProgramFile("odd.fmt",
                      "yes\r\nno\r\n576\r\n576\r\n576\r\n576\r\n1\r\n1\r\n0\r\n0\r\n0\r\n\r\n");
@@ -367,7 +405,7 @@ TEST_F(FormatControlWindowTest, ATemplateWithNeitherUnitShowsMillimetresWithNoOp
     command("openmenu")->trigger();
     EXPECT_FALSE(inches()->isChecked());
     EXPECT_FALSE(millimetres()->isChecked());
-    EXPECT_EQ(field(0)->text(), "10.00");
+    EXPECT_EQ(field(0)->text(), "10.16") << "576 twips in true millimetres";
 }
 
 TEST_F(FormatControlWindowTest, APrivateFormatChangesTheCanvasAtOnceOpeningItDoesNotUntilOk) {
@@ -513,7 +551,7 @@ TEST_F(FormatControlWindowTest, LengthsOfAThousandAndMoreReadBackWithTheirSepara
     });
     activateEditor();
     customize();
-    EXPECT_EQ(field(2)->text(), "2,000.00");
+    EXPECT_EQ(field(2)->text(), "2,032.00") << "80 inches";
     click("OKButton");
     EXPECT_EQ(prompts.messages(), QStringList{});
     EXPECT_EQ(design().SheetFormat.LabelWidth, 115200);

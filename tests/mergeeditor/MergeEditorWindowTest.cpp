@@ -126,8 +126,7 @@ TEST_F(MergeEditorWindowTest, OpensFromTheFileMenuAtTheTopLeftWithItsControlsAnd
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->widget(), merge);
     EXPECT_EQ(frame->pos(), QPoint(0, 0));
-    EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(merge->minimumSize(), merge->maximumSize()) << "fixed in size";
+    EXPECT_EQ(merge->size(), QSize(749, 376)) << "11235 x 5640 twips at first";
 
     EXPECT_EQ(merge->findChild<QLabel*>("Label1")->text(),
               "Edit Box (Press Enter + CTRL for hard return)");
@@ -170,6 +169,32 @@ TEST_F(MergeEditorWindowTest, OpensFromTheFileMenuAtTheTopLeftWithItsControlsAnd
     EXPECT_EQ(texts(own[1]),
               (QStringList{"&Undo Ctrl+Z", "-", "Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V"}));
     EXPECT_EQ(texts(own[2]), QStringList{"On-line &Help "});
+}
+
+TEST_F(MergeEditorWindowTest, TheUserCanMakeItLargerAndTheGridGrowsWithIt) {
+    open();
+    QMdiSubWindow* frame = window->mdiArea()->activeSubWindow();
+    ASSERT_EQ(frame->widget(), merge);
+    EXPECT_TRUE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_LT(merge->minimumSize().width(), merge->maximumSize().width());
+    EXPECT_LT(merge->minimumSize().height(), merge->maximumSize().height());
+    const QSize gridAtFirst = grid()->size();
+    const QSize entryAtFirst = entry()->size();
+
+    for (const QSize grownBy : {QSize(300, 200), QSize(0, 120), QSize(450, 0)}) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 x %2").arg(grownBy.width()).arg(grownBy.height()).toStdString());
+        frame->resize(frame->size() - merge->size() + QSize(749, 376) + grownBy);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid()->size(), gridAtFirst + grownBy);
+        EXPECT_EQ(entry()->height(), entryAtFirst.height());
+        const QRect closeRect = merge->findChild<QPushButton*>("Closebutton")->geometry();
+        EXPECT_NEAR(grid()->geometry().right() - closeRect.right(), 24, 1);
+        EXPECT_LE(merge->findChild<QLabel*>("Label2")->geometry().bottom(), merge->height());
+    }
+    frame->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_GT(grid()->width(), gridAtFirst.width());
 }
 
 TEST_F(MergeEditorWindowTest, OpeningItAgainBringsTheSameWindowToTheFrontAndF1ShowsItsHelp) {
@@ -350,6 +375,33 @@ TEST_F(MergeEditorWindowTest, CellsThatWouldNotReadBackAreNamedBeforeWriting) {
     EXPECT_EQ(merge->gridChanged(), 0);
 }
 
+TEST_F(MergeEditorWindowTest, TheWarningNamesTheCauseTheUserTyped) {
+    const QString quote = QStringLiteral("A double quote before a comma");
+    const QString lineBreak = QStringLiteral("A cell that starts with a line break");
+    const struct {
+        QString typed; // "\r" is Ctrl+Enter
+        QStringList said;
+        QStringList notSaid;
+    } rows[] = {
+        {"\rSecond line", {lineBreak, "Row 2, Field 1"}, {quote, "double quote"}},
+        {"the \"Old\", Mill", {quote, "Row 2, Field 1"}, {lineBreak}},
+    };
+    open();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed.toStdString());
+        command("mnuEditorNew")->trigger();
+        fillRow(1, {row.typed});
+        prompts.answer(Prompts::Answer::No);
+        EXPECT_FALSE(saveAs(path("cause.txt")));
+        ASSERT_EQ(prompts.messages().size(), 1);
+        for (const QString& text : row.said)
+            EXPECT_TRUE(prompts.messages()[0].contains(text)) << text.toStdString();
+        for (const QString& text : row.notSaid)
+            EXPECT_FALSE(prompts.messages()[0].contains(text)) << text.toStdString();
+        prompts.shown.clear();
+    }
+}
+
 TEST_F(MergeEditorWindowTest, ARecordOfThreeFieldsFillsTheFirstThreeColumns) {
     open();
     writeFile(path("three.txt"), "\"a\",\"b\",\"c\"\r\n");
@@ -359,13 +411,21 @@ TEST_F(MergeEditorWindowTest, ARecordOfThreeFieldsFillsTheFirstThreeColumns) {
               QList<QStringList>({row({"a", "b", "c"})}) + QList<QStringList>(5, row({})));
 }
 
-TEST_F(MergeEditorWindowTest, ClosingRightAfterOpeningAFileAsksToDiscard) {
+TEST_F(MergeEditorWindowTest, OnlyAnEditAfterOpeningAFileMakesClosingAsk) {
     open();
+    type("Jo");
     writeFile(path("three.txt"), "\"a\",\"b\",\"c\"\r\n");
     prompts.answerFile(path("three.txt"));
     command("mnuEditorOpen")->trigger();
-    EXPECT_EQ(merge->gridChanged(), 1) << "loading the first cell into the edit box is a change";
+    EXPECT_EQ(entry()->toPlainText(), "a");
+    EXPECT_EQ(merge->gridChanged(), 0) << "the grid holds the file as it is";
+    // Moving through the cells shows their texts and changes nothing.
+    clickCell(0, 2);
+    QTest::keyClick(entry(), Qt::Key_Return);
+    EXPECT_EQ(merge->gridChanged(), 0);
 
+    type("d");
+    EXPECT_EQ(merge->gridChanged(), 1);
     prompts.answer(Prompts::Answer::No);
     QTest::mouseClick(merge->findChild<QPushButton*>("Closebutton"), Qt::LeftButton);
     ASSERT_EQ(prompts.messages(), QStringList{"OK to discard the changes?"});
@@ -386,6 +446,7 @@ TEST_F(MergeEditorWindowTest, LeavingTheProgramAsksForTheRecordsAndNoKeepsItRunn
     writeFile(path("three.txt"), "\"a\",\"b\",\"c\"\r\n");
     prompts.answerFile(path("three.txt"));
     command("mnuEditorOpen")->trigger();
+    type("d");
     prompts.answer(Prompts::Answer::No);
     window->close();
     EXPECT_EQ(prompts.messages().last(), "OK to discard the changes?");
@@ -402,6 +463,17 @@ TEST_F(MergeEditorWindowTest, LeavingTheProgramAsksForTheRecordsAndNoKeepsItRunn
 TEST_F(MergeEditorWindowTest, ClosingWithoutChangesAsksNothing) {
     open();
     command("mnuEditorExit")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(merge.isNull());
+    EXPECT_EQ(prompts.messages(), QStringList{});
+}
+
+TEST_F(MergeEditorWindowTest, ClosingRightAfterOpeningAFileAsksNothing) {
+    open();
+    writeFile(path("three.txt"), "\"a\",\"b\",\"c\"\r\n");
+    prompts.answerFile(path("three.txt"));
+    command("mnuEditorOpen")->trigger();
+    QTest::mouseClick(merge->findChild<QPushButton*>("Closebutton"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(merge.isNull());
     EXPECT_EQ(prompts.messages(), QStringList{});

@@ -419,6 +419,39 @@ TEST_F(PrintRunTest, SerialNumbersCountOnAcrossSheets) {
     EXPECT_EQ(textsOnPage(2).size(), 20);
 }
 
+TEST_F(PrintRunTest, LeadingZerosOfAStartValueStayDigitPlaces) {
+    design.SheetFormat.RowCount = 5;
+    design.SheetFormat.ColumnCount = 2;
+    view.sheetCount = "2";
+    // The start value as typed into the Numbering prompt, and what each label prints.
+    const struct {
+        QString typed;
+        QStringList firstThree;
+        QString firstOfSecondSheet;
+    } rows[] = {
+        {"0001", {"0001", "0002", "0003"}, "0011"},
+        {" 0001", {"0001", "0002", "0003"}, "0011"},
+        {"0001 ", {"0001", "0002", "0003"}, "0011"},
+        {"0998", {"0998", "0999", "1000"}, "1008"},
+        {"9995", {"9995", "9996", "9997"}, "10005"},
+        {"09995", {"09995", "09996", "09997"}, "10005"},
+    };
+    const qsizetype objects = std::size(rows);
+    for (const auto& row : rows)
+        addText("*Numbering* " + row.typed);
+    run();
+    const QStringList first = textsOnPage(1);
+    const QStringList second = textsOnPage(2);
+    ASSERT_EQ(first.size(), 10 * objects);
+    ASSERT_EQ(second.size(), 10 * objects);
+    for (qsizetype object = 0; object < objects; ++object) {
+        SCOPED_TRACE(rows[object].typed.toStdString());
+        for (qsizetype label = 0; label < 3; ++label)
+            EXPECT_EQ(first[label * objects + object], rows[object].firstThree[label]);
+        EXPECT_EQ(second[object], rows[object].firstOfSecondSheet);
+    }
+}
+
 TEST_F(PrintRunTest, ImagesAndRotatedTextsArePaintedOnThePage) {
     QTemporaryDir dir;
     design.SheetFormat.RowCount = 1;

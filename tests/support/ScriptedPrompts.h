@@ -20,6 +20,7 @@ public:
         QString filter;
         QString proposedName;
         QStringList choices; // the buttons of a question with buttons of its own
+        QFont font{}; // the font a fonts dialog opened on
     };
 
     void answer(Answer a) { answers_.push_back(a); }
@@ -27,7 +28,13 @@ public:
     void answerChoice(int index) { choices_.push_back(index); }
     void answerInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
     void answerFile(const QString& path) { files_.push_back(path); }
-    void answerFont(std::optional<QFont> font) { fonts_.push_back(std::move(font)); }
+    void answerFont(std::optional<QFont> font) {
+        fonts_.push_back([font](const QFont&) { return font; });
+    }
+    // OK pressed on the font the dialog opened on, without a change.
+    void answerFontAsShown() {
+        fonts_.push_back([](const QFont& shownFont) { return std::optional<QFont>(shownFont); });
+    }
     void answerColour(std::optional<QColor> colour) { colours_.push_back(colour); }
     // `choose` makes the user's choices in the dialog before it closes.
     void answerPrintSetup(bool accepted, std::function<void(QPrinter&)> choose = {}) {
@@ -60,7 +67,7 @@ private:
     std::deque<int> choices_;
     std::deque<std::optional<QString>> inputs_;
     std::deque<QString> files_;
-    std::deque<std::optional<QFont>> fonts_;
+    std::deque<std::function<std::optional<QFont>(const QFont&)>> fonts_;
     std::deque<std::optional<QColor>> colours_;
     struct PrintSetup {
         bool accepted = false;
