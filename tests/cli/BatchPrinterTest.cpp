@@ -845,6 +845,7 @@ TEST_F(BatchPrinterTest, StandardOutputOnAFullDeviceExitsWithOne) {
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(QString::fromLocal8Bit(process.readAllStandardError())
                     .contains("Cannot write the standard output: No space left on device"));
+}
 
 TEST_F(BatchPrinterTest, PicturesThatReachOtherFilesOrCannotBeLoadedNeverStopTheRunUnsaid) {
     // A drawing naming itself once overflowed the stack; a bitmap over the image reader's

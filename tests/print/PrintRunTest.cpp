@@ -655,6 +655,7 @@ TEST_F(PrintRunTest, TheInvalidCodeWarningQuotesTheValueShortAndHarmlessAndNames
         PrintRun(labels, state, view, answered).run(printer);
         EXPECT_EQ(answered.messages(), QStringList{c.message});
     }
+}
 
 TEST_F(PrintRunTest, ACodeIsEncodedOncePerValueHoweverManyLabelsPrintIt) {
     const auto addCode = [&](const QString& caption, float left) {
