@@ -46,8 +46,9 @@ MainWindow::MainWindow(Prompts& prompts, const AppState& state,
     // comes first, so that the editor can be made to fit the workspace within it.
     editorFrame_ = new QMdiSubWindow;
     editorFrame_->setObjectName(QStringLiteral("BizcardFrame"));
-    mdiArea_->addSubWindow(editorFrame_, Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                             Qt::MSWindowsFixedSizeDialogHint);
+    const Qt::WindowFlags editorFlags =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    mdiArea_->addSubWindow(editorFrame_, editorFlags);
     formEditor_ =
         new FormEditor(prompts_, state_, document_, measurement, editorRoom(workspaceEstimate()));
     editorFrame_->setWidget(formEditor_);
@@ -62,6 +63,8 @@ MainWindow::MainWindow(Prompts& prompts, const AppState& state,
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::childActivated);
     showChild(formEditor_);
     editorFrame_->move(0, 0);
+    // Whatever the frame's title bar offers, closing it would hide the editor for good.
+    editorFrame_->installEventFilter(this);
     // Whatever the window system makes of the main window, the editor fits what it leaves.
     mdiArea_->viewport()->installEventFilter(this);
 
@@ -84,6 +87,10 @@ QSize MainWindow::editorRoom(const QSize& workspace) const {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editorFrame_ && event->type() == QEvent::Close && !closing_) {
+        event->ignore();
+        return true;
+    }
     if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)
         formEditor_->fitInto(editorRoom(mdiArea_->viewport()->size()));
     return QMainWindow::eventFilter(watched, event);
@@ -252,6 +259,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     helpWindow_->close();
+    closing_ = true;
     mdiArea_->closeAllSubWindows();
     event->accept();
 }

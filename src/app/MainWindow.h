@@ -64,6 +64,8 @@ private:
     DesignDocument document_;
     QMdiArea* mdiArea_;
     QMdiSubWindow* editorFrame_;
+    // The program is ending: the Form Editor's frame may close now.
+    bool closing_ = false;
     FormEditor* formEditor_;
     HelpWindow* helpWindow_;
 };

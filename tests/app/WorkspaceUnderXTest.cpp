@@ -17,8 +17,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 
 namespace {
@@ -107,17 +105,12 @@ TEST_F(WorkspaceUnderX, TheFormEditorFitsTheWindowWithItsToolBarAndPanelWhole) {
         silver += edge.pixelColor(0, y) == QColor(0xC0, 0xC0, 0xC0);
     EXPECT_GT(silver, edge.height() / 2);
 
-    // The frame shows a title and nothing to close it with.
+    // The frame's title bar closes nothing: the editor ends only with the program.
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(frame->windowFlags() & Qt::WindowSystemMenuHint);
-    QStyleOptionTitleBar title;
-    title.initFrom(frame);
-    title.titleBarFlags = frame->windowFlags();
-    title.rect = QRect(0, 0, frame->width(), 30);
-    title.subControls = QStyle::SC_All;
-    const QRect closeBox = frame->style()->subControlRect(QStyle::CC_TitleBar, &title,
-                                                          QStyle::SC_TitleBarCloseButton, frame);
-    EXPECT_FALSE(closeBox.isValid() && title.rect.intersects(closeBox));
+    EXPECT_FALSE(frame->close());
+    QTest::qWait(100);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(frame->isVisible());
 }
 
 TEST_F(WorkspaceUnderX, ArrowKeysMoveTheObjectOncePerPressAndNeverScrollTheWorkspace) {
