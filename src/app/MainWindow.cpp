@@ -46,9 +46,9 @@ MainWindow::MainWindow(Prompts& prompts, const AppState& state,
     // comes first, so that the editor can be made to fit the workspace within it.
     editorFrame_ = new QMdiSubWindow;
     editorFrame_->setObjectName(QStringLiteral("BizcardFrame"));
-    const Qt::WindowFlags editorFlags =
-        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
-    mdiArea_->addSubWindow(editorFrame_, editorFlags);
+    // Its size is fixed by the editor itself: the fixed-size dialog hint would bring a system
+    // menu, and with it a close box, to the title bar.
+    mdiArea_->addSubWindow(editorFrame_, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     formEditor_ =
         new FormEditor(prompts_, state_, document_, measurement, editorRoom(workspaceEstimate()));
     editorFrame_->setWidget(formEditor_);

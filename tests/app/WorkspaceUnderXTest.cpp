@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 namespace {
@@ -105,8 +107,18 @@ TEST_F(WorkspaceUnderX, TheFormEditorFitsTheWindowWithItsToolBarAndPanelWhole) {
         silver += edge.pixelColor(0, y) == QColor(0xC0, 0xC0, 0xC0);
     EXPECT_GT(silver, edge.height() / 2);
 
-    // The frame's title bar closes nothing: the editor ends only with the program.
+    // The frame's title bar has no close box, and nothing else closes it: the editor ends only
+    // with the program.
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowSystemMenuHint);
+    QStyleOptionTitleBar title;
+    title.initFrom(frame);
+    title.titleBarFlags = frame->windowFlags();
+    title.rect = QRect(0, 0, frame->width(), frame->contentsMargins().top());
+    title.subControls = QStyle::SC_All;
+    const QRect closeBox = frame->style()->subControlRect(QStyle::CC_TitleBar, &title,
+                                                          QStyle::SC_TitleBarCloseButton, frame);
+    EXPECT_FALSE(closeBox.isValid() && title.rect.intersects(closeBox));
     EXPECT_FALSE(frame->close());
     QTest::qWait(100);
     EXPECT_TRUE(editor->isVisible());
