@@ -44,7 +44,16 @@ MainWindow::MainWindow(Prompts& prompts, const AppState& state,
     setCentralWidget(mdiArea_);
     helpWindow_ = new HelpWindow(this);
 
-    formEditor_ = new FormEditor(prompts_, state_, document_, measurement);
+    // The Form Editor ends with the program: no close, minimise or maximise buttons. Its frame
+    // comes first, so that the editor can be made to fit the workspace within it.
+    editorFrame_ = new QMdiSubWindow;
+    editorFrame_->setObjectName(QStringLiteral("BizcardFrame"));
+    // Its size is fixed by the editor itself: the fixed-size dialog hint would bring a system
+    // menu, and with it a close box, to the title bar.
+    mdiArea_->addSubWindow(editorFrame_, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    formEditor_ =
+        new FormEditor(prompts_, state_, document_, measurement, editorRoom(workspaceEstimate()));
+    editorFrame_->setWidget(formEditor_);
     connect(formEditor_, &FormEditor::exitRequested, this, &MainWindow::exitProgram);
     connect(formEditor_, &FormEditor::onlineHelpRequested, this, &MainWindow::showHelp);
     connect(formEditor_, &FormEditor::techSupportRequested, this, &MainWindow::showTechSupport);
@@ -54,15 +63,39 @@ MainWindow::MainWindow(Prompts& prompts, const AppState& state,
     connect(formEditor_, &FormEditor::standardFormatChosen, this,
             [this] { closeChild(QStringLiteral("Formats")); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::childActivated);
-    // The Form Editor ends with the program: no close, minimise or maximise buttons.
-    QMdiSubWindow* editorFrame =
-        showChild(formEditor_,
-                  Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    editorFrame->move(0, 0);
+    showChild(formEditor_);
+    editorFrame_->move(0, 0);
+    // Whatever the frame's title bar offers, closing it would hide the editor for good.
+    editorFrame_->installEventFilter(this);
+    // Whatever the window system makes of the main window, the editor fits what it leaves.
+    mdiArea_->viewport()->installEventFilter(this);
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     help->setContext(Qt::ApplicationShortcut);
     connect(help, &QShortcut::activated, this, &MainWindow::showHelp);
+}
+
+QSize MainWindow::workspaceEstimate() const {
+    // The main window less its menu bar, one line of menu titles high, before it is shown.
+    QMenuBar titles;
+    titles.addMenu(QStringLiteral("&File"));
+    const int frame = 2 * mdiArea_->frameWidth();
+    return geometry().size() - QSize(frame, titles.sizeHint().height() + frame);
+}
+
+QSize MainWindow::editorRoom(const QSize& workspace) const {
+    const QMargins frame = editorFrame_->contentsMargins();
+    return workspace.shrunkBy(frame).expandedTo(QSize(1, 1));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editorFrame_ && event->type() == QEvent::Close && !closing_) {
+        event->ignore();
+        return true;
+    }
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)
+        formEditor_->fitInto(editorRoom(mdiArea_->viewport()->size()));
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QMdiSubWindow* MainWindow::showChild(ChildWindow* child, Qt::WindowFlags flags) {
@@ -245,6 +278,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     helpWindow_->close();
+    closing_ = true;
     mdiArea_->closeAllSubWindows();
     event->accept();
 }

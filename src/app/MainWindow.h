@@ -45,6 +45,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void childActivated(QMdiSubWindow* window);
@@ -56,11 +57,18 @@ private:
     // An inch below the top of the work area, centred across the screen.
     void placeInchBelowTopCentred(QMdiSubWindow* frame);
     void closeChild(const QString& name);
+    // The workspace's size before the main window first shows.
+    QSize workspaceEstimate() const;
+    // The Form Editor's size that fills a workspace of the given size with its frame.
+    QSize editorRoom(const QSize& workspace) const;
 
     Prompts& prompts_;
     AppState state_;
     DesignDocument document_;
     QMdiArea* mdiArea_;
+    QMdiSubWindow* editorFrame_;
+    // The program is ending: the Form Editor's frame may close now.
+    bool closing_ = false;
     FormEditor* formEditor_;
     HelpWindow* helpWindow_;
 };

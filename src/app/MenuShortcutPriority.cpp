@@ -14,6 +14,38 @@
 
 namespace {
 
+// Redo as the old platform's text boxes took it, beside the desktop's own key.
+QKeySequence redoKey() {
+    return QKeySequence(Qt::CTRL | Qt::Key_Y);
+}
+
+// Redoes the typing of a text entry; false when the object is none.
+bool redoTyping(QObject* object) {
+    if (auto* line = qobject_cast<QLineEdit*>(object))
+        line->redo();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(object))
+        plain->redo();
+    else if (auto* rich = qobject_cast<QTextEdit*>(object))
+        rich->redo();
+    else
+        return false;
+    return true;
+}
+
+bool isTextEntry(const QObject* object) {
+    return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object) ||
+           qobject_cast<const QTextEdit*>(object);
+}
+
+// Select All, Undo and Redo, which a text entry keeps for its own text.
+bool isTextEntryKey(const QKeySequence& pressed) {
+    for (QKeySequence::StandardKey key :
+         {QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo})
+        if (QKeySequence::keyBindings(key).contains(pressed))
+            return true;
+    return pressed == redoKey() || pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+}
+
 ChildWindow* childWindowOf(QObject* object) {
     for (QObject* o = object; o; o = o->parent())
         if (auto* child = qobject_cast<ChildWindow*>(o))
@@ -31,6 +63,10 @@ bool MenuShortcutPriority::eventFilter(QObject* watched, QEvent* event) {
         if (swallowed)
             return true;
     }
+    if (event->type() == QEvent::KeyPress && isTextEntry(watched) &&
+        QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == redoKey() &&
+        childWindowOf(watched))
+        return redoTyping(watched);
     if (event->type() != QEvent::ShortcutOverride)
         return false;
     ChildWindow* window = childWindowOf(watched);
@@ -53,14 +89,14 @@ bool MenuShortcutPriority::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    // Undo and redo of the design leave a text entry its own undo and redo.
-    const bool inTextEntry = qobject_cast<QLineEdit*>(watched) ||
-                             qobject_cast<QPlainTextEdit*>(watched) ||
-                             qobject_cast<QTextEdit*>(watched);
+    // A text entry keeps Select All, Undo and Redo for its own text: accepted, the key goes to
+    // the entry and no menu command sees it.
+    if (isTextEntry(watched) && isTextEntryKey(pressed)) {
+        event->accept();
+        return true;
+    }
     const auto actions = window->findChildren<QAction*>();
     for (const QAction* action : actions) {
-        if (inTextEntry && action->property("yieldsToTextEntry").toBool())
-            continue;
         if (action->isEnabled() && action->shortcuts().contains(pressed)) {
             // Left unaccepted, the override event hands the key to the shortcut.
             event->ignore();

@@ -49,7 +49,7 @@ QRectF Canvas::objectArea(ElementRef carrier) const {
     const Design& design = document_.design();
     QRectF area;
     if (design.contains(carrier))
-        area = design.box(carrier).normalized();
+        area = ObjectPainter::extent(design, carrier);
     if (carrier.collection == Collection::Textbox) {
         for (Collection figure : {Collection::Shapebox, Collection::Linebox}) {
             const ElementRef part{figure, carrier.index};

@@ -44,6 +44,12 @@ bool CanvasMouse::eventFilter(QObject* watched, QEvent* event) {
         widget == &c_.canvas ? mouse->position()
                              : QPointF(widget->mapTo(&c_.canvas, mouse->position().toPoint())));
     if (widget != &c_.canvas) {
+        // A white handle shows that the object keeps its size: pressing or dragging it does
+        // nothing, and the press does not fall through to the canvas below.
+        if (!widget->isEnabled()) {
+            mouse->accept();
+            return true;
+        }
         for (int i = 0; i < 8; ++i) {
             if (widget == c_.selection.handle(i) && type == QEvent::MouseButtonPress) {
                 handle_ = i;
@@ -90,9 +96,7 @@ void CanvasMouse::press(const QPointF& twips) {
 
 void CanvasMouse::startDrag(ElementRef element, const QPointF& twips) {
     mode_ = Mode::Dragging;
-    const QRectF box = c_.document.design().box(element);
-    grabOffset_ = QPointF(NumberRules::roundHalfEven(twips.x() - box.left()),
-                          NumberRules::roundHalfEven(twips.y() - box.top()));
+    grabbedAt_ = twips;
     c_.selection.hideHandles();
     if (element.collection == Collection::Graphicsbox)
         c_.selection.hideEndMarks();
@@ -108,7 +112,7 @@ void CanvasMouse::moveTo(const QPointF& twips, Qt::MouseButtons buttons) {
     switch (mode_) {
     case Mode::Dragging: {
         const QRectF box = c_.document.design().box(pressed_);
-        c_.canvas.setOutline(QRectF(twips - *grabOffset_, box.size()));
+        c_.canvas.setOutline(box.translated(twips - *grabbedAt_));
         break;
     }
     case Mode::Resizing:
@@ -116,7 +120,7 @@ void CanvasMouse::moveTo(const QPointF& twips, Qt::MouseButtons buttons) {
             break;
         c_.selection.setRubberBand(PlacementRules::resizedRubberBand(
             handle_, c_.selection.rubberBand(), twips, c_.state.AspectRatio,
-            c_.canvas.twipsPerPixelX(), c_.canvas.twipsPerPixelY()));
+            c_.canvas.twipsPerPixelX(), c_.canvas.twipsPerPixelY(), c_.selection.markerTwips()));
         c_.canvas.setOutline(twipsOf(c_.selection.rubberBand()));
         break;
     case Mode::EndDragging:
@@ -136,7 +140,7 @@ void CanvasMouse::release(const QPointF& twips, Qt::MouseButton button) {
         // A drag released off the canvas, or on an end mark, is not dropped anywhere.
         if (c_.canvas.rect().contains(c_.canvas.toPixels(twips)) && !onVisibleEndMark(twips))
             drop(twips);
-        grabOffset_.reset();
+        grabbedAt_.reset();
         break;
     case Mode::CanvasPress:
         if (c_.canvas.rect().contains(c_.canvas.toPixels(twips)))
@@ -165,7 +169,12 @@ void CanvasMouse::drop(const QPointF& twips) {
         if (target->collection != Collection::Graphicsbox)
             c_.keyboardSink.setFocus();
     }
-    c_.document.drop(source, twips - *grabOffset_);
+    // The object moves by as many whole twips as the pointer did, whatever the zoom; a click
+    // that moved nothing leaves the design and its history alone.
+    const QPointF moved(NumberRules::roundHalfEven(twips.x() - grabbedAt_->x()),
+                        NumberRules::roundHalfEven(twips.y() - grabbedAt_->y()));
+    if (!moved.isNull())
+        c_.document.drop(source, c_.document.design().box(source).topLeft() + moved);
     const Design& design = c_.document.design();
     if (isLine(design, source)) {
         c_.selection.placeEndMarks();
@@ -260,7 +269,8 @@ void CanvasMouse::releaseEnd(const QPointF& twips, Qt::MouseButton button) {
         // The dragged mark stays where it was let go, in its own colour; the other stays put.
         SelectionMarker* mark = c_.selection.endMark(endMark_);
         mark->setColour(movedEndMark);
-        c_.selection.placeMarker(mark, PlacementRules::endMarkRect(twips));
+        c_.selection.placeMarker(mark,
+                                 PlacementRules::endMarkRect(twips, c_.selection.markerTwips()));
         c_.selection.showEndMarks();
     }
     c_.document.markChanged();

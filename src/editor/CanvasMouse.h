@@ -1,7 +1,8 @@
 // The mouse on the canvas: a press on a movable object starts a drag that selects it and shows
-// its panel, the release drops it on whatever lies under the pointer; a press on a red handle
-// resizes with a dotted outline; dragging a line end mark moves that end; a click on a locked
-// object offers to unlock it; a click on the empty canvas clears the selection.
+// its panel, the release drops it on whatever lies under the pointer, moved by as many twips as
+// the pointer moved; a press on a red handle resizes with a dotted outline, a white one does
+// nothing; dragging a line end mark moves that end; a click on a locked object offers to unlock
+// it; a click on the empty canvas clears the selection.
 #pragma once
 
 #include "document/ElementRef.h"
@@ -63,8 +64,8 @@ private:
     Context c_;
     Mode mode_ = Mode::Idle;
     ElementRef pressed_;
-    // Where the pointer took hold of the dragged object; none between drags.
-    std::optional<QPointF> grabOffset_;
+    // Where the pointer took hold of the dragged object, in label twips; none between drags.
+    std::optional<QPointF> grabbedAt_;
     int handle_ = -1;
     int endMark_ = -1;
 };

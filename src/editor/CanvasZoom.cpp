@@ -68,10 +68,14 @@ void CanvasZoom::buildStatus() {
     status_ = new QLabel(bar);
     status_->setObjectName("ZoomStatus");
     bar->addPermanentWidget(status_);
-    // Under the horizontal scroll bar, across the canvas.
+    placeStatus();
+    showZoom();
+}
+
+void CanvasZoom::placeStatus() {
+    auto* bar = qobject_cast<QWidget*>(status_->parent());
     const QRect scrollBar = editor_.horizontalScrollBar()->geometry();
     bar->setGeometry(0, scrollBar.bottom() + 1, scrollBar.width(), bar->sizeHint().height());
-    showZoom();
 }
 
 void CanvasZoom::showZoom() {

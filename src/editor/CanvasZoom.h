@@ -23,6 +23,8 @@ public:
     CanvasZoom(FormEditor& editor, const DesignDocument& document);
 
     QMenu* menu() const { return menu_; }
+    // The zoom's status bar under the horizontal scroll bar, across the canvas.
+    void placeStatus();
 
     // The label at `zoom` times its true size (brought into 25 % to 800 %), with the label point
     // at `pixel` of the canvas staying under it as far as the scroll bars reach.

@@ -7,6 +7,9 @@
 #include "editor/PlacementRules.h"
 #include "editor/SelectionMarker.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QColor movableHandle(255, 0, 0);
@@ -58,7 +61,8 @@ void EditorSelection::showHandles() {
         return;
     const Design& design = document_.design();
     document_.markChanged();
-    const std::array<QRectF, 8> places = PlacementRules::handleRects(design.box(*selected_));
+    const std::array<QRectF, 8> places =
+        PlacementRules::handleRects(design.box(*selected_), markerTwips());
     QString tag;
     if (const LabelPart* label = selected_->collection == Collection::Textbox
                                      ? design.Textbox.at(selected_->index)
@@ -123,8 +127,8 @@ void EditorSelection::placeEndMarks() {
     const LinePart* line = document_.design().Linebox.at(selected_->index);
     if (selected_->collection != Collection::Textbox || !line)
         return;
-    placeMarker(endMarks_[0], PlacementRules::endMarkRect({line->X1, line->Y1}));
-    placeMarker(endMarks_[1], PlacementRules::endMarkRect({line->X2, line->Y2}));
+    placeMarker(endMarks_[0], PlacementRules::endMarkRect({line->X1, line->Y1}, markerTwips()));
+    placeMarker(endMarks_[1], PlacementRules::endMarkRect({line->X2, line->Y2}, markerTwips()));
 }
 
 void EditorSelection::showEndMarks() {
@@ -140,7 +144,7 @@ void EditorSelection::followCanvas() {
         return;
     syncSelection();
     const std::array<QRectF, 8> places =
-        PlacementRules::handleRects(document_.design().box(*selected_));
+        PlacementRules::handleRects(document_.design().box(*selected_), markerTwips());
     for (int i = 0; i < 8; ++i)
         placeMarker(handles_[i], places[i]);
     placeEndMarks();
@@ -155,8 +159,16 @@ bool EditorSelection::endMarksShown() const {
 }
 
 void EditorSelection::placeMarker(SelectionMarker* marker, const QRectF& twips) const {
-    const QPoint topLeft = canvas_.toPixels(twips.topLeft());
-    const QPoint bottomRight = canvas_.toPixels(twips.bottomRight());
-    marker->setGeometry(QRect(topLeft, QSize(std::max(1, bottomRight.x() - topLeft.x()),
-                                             std::max(1, bottomRight.y() - topLeft.y()))));
+    marker->setGeometry(
+        QRect(canvas_.toPixels(twips.topLeft()), QSize(markerPixels(), markerPixels())));
+}
+
+int EditorSelection::markerPixels() const {
+    // A part of a pixel more makes a whole one: 7 pixels at 96 dots per inch.
+    return std::max(1, static_cast<int>(
+                           std::ceil(PlacementRules::markerSize / canvas_.screenTwipsPerPixelX())));
+}
+
+double EditorSelection::markerTwips() const {
+    return markerPixels() * canvas_.twipsPerPixelX();
 }

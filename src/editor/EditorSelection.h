@@ -55,8 +55,12 @@ public:
 
     SelectionMarker* handle(int i) const { return handles_[i]; }
     SelectionMarker* endMark(int i) const { return endMarks_[i]; }
-    // Puts the marker over a rectangle of the canvas given in twips.
+    // Puts the marker at the top left corner of a rectangle of the canvas given in twips.
     void placeMarker(SelectionMarker* marker, const QRectF& twips) const;
+    // The markers' side: whole pixels of the screen, the same at every zoom.
+    int markerPixels() const;
+    // The markers' side in label twips at the canvas's zoom.
+    double markerTwips() const;
 
 private:
     Canvas& canvas_;

@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -49,7 +50,7 @@ constexpr double scrolledBottomRoom = 1200;
 } // namespace
 
 FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& document,
-                       QLocale::MeasurementSystem measurement, QWidget* parent)
+                       QLocale::MeasurementSystem measurement, const QSize& room, QWidget* parent)
     : ChildWindow(parent), prompts_(prompts), state_(state), document_(document) {
     setObjectName("Bizcard");
     setWindowTitle(QStringLiteral("Form Editor"));
@@ -64,17 +65,15 @@ FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& docume
     connect(vScroll_, &QScrollBar::valueChanged, this, &FormEditor::scrollVertically);
 
     takeTwipsPerPixel();
-    layOut();
+    layOut(room);
     AppSetup::applyLocaleTest(state_, measurement);
     panels_ = new PropertyPanels(this);
-    panels_->place(screenWidthTwips_, twipsPerPixelX_, twipsPerPixelY_);
 
     editingCommands_ = new QActionGroup(this);
     editingCommands_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     selection_ = new EditorSelection(*canvas_, document_, state_);
     creation_ = new ObjectCreation(document_, state_, prompts_, *selection_, *panels_, this);
     toolBar_ = new ToolBar(this);
-    placeToolBar();
     connect(toolBar_, &ToolBar::toolChosen, this, [this](ObjectKind kind) {
         if (editingCommands_->isEnabled())
             creation_->create(kind);
@@ -91,6 +90,7 @@ FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& docume
     buildEditing();
     fileCommands_ = new FileCommands(*this, prompts_, state_, document_);
     gridMenu_->checkStep(state_.GridSize);
+    placeControls();
 
     // The canvas follows the document: a new sheet format redraws it from the origin, a design
     // replaced by another leaves nothing selected.
@@ -104,7 +104,6 @@ void FormEditor::buildEditing() {
     Utility_ = new QWidget(this);
     Utility_->setObjectName("Utility");
     Utility_->setFocusPolicy(Qt::StrongFocus);
-    Utility_->setGeometry(0, height() - 2, 1, 1);
     commands_ = new SelectedObjectCommands(
         {*this, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
     new FigurePanelCommands(document_, *selection_, *panels_, prompts_, *Utility_);
@@ -145,12 +144,39 @@ void FormEditor::mouseMoveEvent(QMouseEvent* event) {
     ChildWindow::mouseMoveEvent(event);
 }
 
-void FormEditor::placeToolBar() {
+void FormEditor::placeControls() {
+    panels_->place(widthTwips_, twipsPerPixelX_, twipsPerPixelY_);
     const auto px = [this](double twips) { return qRound(twips / twipsPerPixelX_); };
-    const int left = px(screenWidthTwips_ - PropertyPanels::panelWidth - 240);
+    const int left = px(widthTwips_ - PropertyPanels::panelWidth - 240);
     toolBar_->place(left, qRound(60 / twipsPerPixelY_),
                     QSize(px(360), qRound(330 / twipsPerPixelY_)), qRound(420 / twipsPerPixelY_),
                     QSize(px(855), qRound(210 / twipsPerPixelY_)));
+    zoom_->placeStatus();
+    Utility_->setGeometry(0, height() - 2, 1, 1);
+}
+
+void FormEditor::fitInto(const QSize& room) {
+    if (room.isEmpty() || room == size())
+        return;
+    layOut(room);
+    placeControls();
+    canvasRefresh();
+}
+
+void FormEditor::keyPressEvent(QKeyEvent* event) {
+    // The arrow keys move the selected object (at their release); they never scroll the
+    // workspace that holds the editor.
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        event->accept();
+        break;
+    default:
+        ChildWindow::keyPressEvent(event);
+        break;
+    }
 }
 
 void FormEditor::buildEditMenu() {
@@ -169,11 +195,8 @@ void FormEditor::buildObjectsMenu() {
     QAction* undo = addCommand(menu, "mnuUndo", "&Undo", QKeySequence::Undo);
     QAction* redo = addCommand(menu, "mnuRedo", "&Redo", QKeySequence("Ctrl+Y"));
     redo->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
-    // In a text entry these keys keep undoing and redoing the typing.
-    for (QAction* action : {undo, redo}) {
-        action->setProperty("yieldsToTextEntry", true);
+    for (QAction* action : {undo, redo})
         editingCommands_->addAction(action);
-    }
     const auto updateHistory = [undo, redo, &history] {
         undo->setText(history.canUndo() ? QStringLiteral("&Undo ") + history.undoText()
                                         : QStringLiteral("&Undo"));
@@ -243,12 +266,16 @@ void FormEditor::takeTwipsPerPixel() {
     canvas_->setTwipsPerPixel(twipsPerPixelX_, twipsPerPixelY_);
 }
 
-void FormEditor::layOut() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenPixels = screen ? screen->geometry().size() : QSize(1024, 768);
-    screenWidthTwips_ = screenPixels.width() * twipsPerPixelX_;
-    widthTwips_ = screenWidthTwips_;
-    heightTwips_ = screenPixels.height() * twipsPerPixelY_ - 105;
+void FormEditor::layOut(const QSize& room) {
+    if (room.isEmpty()) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize screenPixels = screen ? screen->geometry().size() : QSize(1024, 768);
+        widthTwips_ = screenPixels.width() * twipsPerPixelX_;
+        heightTwips_ = screenPixels.height() * twipsPerPixelY_ - 105;
+    } else {
+        widthTwips_ = room.width() * twipsPerPixelX_;
+        heightTwips_ = room.height() * twipsPerPixelY_;
+    }
     setFixedSize(qRound(widthTwips_ / twipsPerPixelX_), qRound(heightTwips_ / twipsPerPixelY_));
 
     const QRectF canvasRect(0, 0, widthTwips_ - panelRoom, heightTwips_ - startBottomRoom);

@@ -27,8 +27,11 @@ struct StandardFormat;
 class FormEditor : public ChildWindow {
     Q_OBJECT
 public:
+    // The editor fills `room` (pixels), or the whole screen but a strip at its foot when none
+    // is given.
     FormEditor(Prompts& prompts, AppState& state, DesignDocument& document,
-               QLocale::MeasurementSystem measurement, QWidget* parent = nullptr);
+               QLocale::MeasurementSystem measurement, const QSize& room = {},
+               QWidget* parent = nullptr);
 
     QList<QMenu*> menus() const override { return menus_; }
 
@@ -45,6 +48,9 @@ public:
     void chooseStandardFormat(const StandardFormat& format);
     // "&Private Formats": applies a format template chosen in an open dialog.
     void applyPrivateFormat();
+    // Lays the editor out anew to fill `room` (pixels), its panels and tool bar whole at its
+    // right; the label and the design stay as they are.
+    void fitInto(const QSize& room);
     // After the label size changed: back to the origin, scroll bars, grid.
     void canvasRefresh();
     void scrollToOrigin();
@@ -73,7 +79,9 @@ signals:
     void mergeEditorRequested();
 
 private:
-    void layOut();
+    void layOut(const QSize& room);
+    // The panels, the tool bar, the zoom status and the keyboard sink at their places.
+    void placeControls();
     void readDefaultFormat(QLocale::MeasurementSystem measurement);
     void takeTwipsPerPixel();
     void scrollHorizontally(int value);
@@ -83,7 +91,6 @@ private:
     void buildObjectsMenu();
     void buildFormatsMenu();
     void buildEditing();
-    void placeToolBar();
     void buildToolsMenu();
     void buildHelpMenu();
     void showTechInfo();
@@ -91,6 +98,7 @@ private:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Prompts& prompts_;
@@ -98,7 +106,6 @@ private:
     DesignDocument& document_;
     double twipsPerPixelX_ = 15;
     double twipsPerPixelY_ = 15;
-    double screenWidthTwips_ = 0;
     double widthTwips_ = 0;
     double heightTwips_ = 0;
     Canvas* canvas_;

@@ -5,6 +5,7 @@
 #include "document/LabelPart.h"
 #include "document/LinePart.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PlacementRules {
@@ -25,26 +26,25 @@ std::optional<double> floorToStep(double value, double step) {
 
 } // namespace
 
-std::array<QRectF, 8> handleRects(const QRectF& box) {
+std::array<QRectF, 8> handleRects(const QRectF& box, double side) {
     const double l = box.left();
     const double t = box.top();
     const double w = box.width();
     const double h = box.height();
-    const double half = markerSize / 2;
-    const QPointF corners[8] = {
-        {l + w / 2 - half, t - markerSize}, {l + w, t - markerSize},
-        {l + w, t + h / 2 - half},          {l + w, t + h},
-        {l + w / 2 - half, t + h},          {l - markerSize, t + h},
-        {l - markerSize, t + h / 2 - half}, {l - markerSize, t - markerSize}};
+    const double half = side / 2;
+    const QPointF corners[8] = {{l + w / 2 - half, t - side}, {l + w, t - side},
+                                {l + w, t + h / 2 - half},    {l + w, t + h},
+                                {l + w / 2 - half, t + h},    {l - side, t + h},
+                                {l - side, t + h / 2 - half}, {l - side, t - side}};
     std::array<QRectF, 8> rects;
     for (int i = 0; i < 8; ++i)
-        rects[i] = QRectF(corners[i], QSizeF(markerSize, markerSize));
+        rects[i] = QRectF(corners[i], QSizeF(side, side));
     return rects;
 }
 
-QRectF endMarkRect(const QPointF& centre) {
-    const double half = markerSize / 2;
-    return QRectF(centre.x() - half, centre.y() - half, markerSize, markerSize);
+QRectF endMarkRect(const QPointF& centre, double side) {
+    const double half = side / 2;
+    return QRectF(centre.x() - half, centre.y() - half, side, side);
 }
 
 QRect rubberBandOf(const QRectF& box, double tx, double ty) {
@@ -56,7 +56,7 @@ QRect rubberBandOf(const QRectF& box, double tx, double ty) {
 }
 
 QRect resizedRubberBand(int handle, const QRect& rubberBand, const QPointF& pointer,
-                        double aspectRatio, double tx, double ty) {
+                        double aspectRatio, double tx, double ty, double handleSide) {
     int left = rubberBand.left();
     int top = rubberBand.top();
     int right = rubberBand.right();
@@ -65,8 +65,8 @@ QRect resizedRubberBand(int handle, const QRect& rubberBand, const QPointF& poin
     // top side stays one handle width to the right of or below it.
     const int pointerRight = roundToInt(pointer.x() / tx);
     const int pointerBottom = roundToInt(pointer.y() / ty);
-    const int pointerLeft = roundToInt((pointer.x() + markerSize) / tx);
-    const int pointerTop = roundToInt((pointer.y() + markerSize) / ty);
+    const int pointerLeft = roundToInt((pointer.x() + handleSide) / tx);
+    const int pointerTop = roundToInt((pointer.y() + handleSide) / ty);
     switch (handle) {
     case 0:
         top = pointerTop;
@@ -107,8 +107,10 @@ QRect resizedRubberBand(int handle, const QRect& rubberBand, const QPointF& poin
 std::optional<QRectF> boxOfRubberBand(const QRect& band, double tx, double ty) {
     if (band.right() < band.left() || band.bottom() < band.top())
         return std::nullopt;
-    return QRectF(band.left() * tx, band.top() * ty, (band.right() - band.left()) * tx,
-                  (band.bottom() - band.top()) * ty);
+    // An edge dragged onto the opposite one keeps a pixel of the object, so that it can still
+    // be clicked.
+    return QRectF(band.left() * tx, band.top() * ty, std::max(1, band.right() - band.left()) * tx,
+                  std::max(1, band.bottom() - band.top()) * ty);
 }
 
 std::optional<QRectF> snapCorner(const QRectF& box, int gridSize) {

@@ -15,13 +15,15 @@ struct LinePart;
 
 namespace PlacementRules {
 
-// Side of a handle and of a line end mark, in twips.
+// Side of a handle and of a line end mark, in twips of the screen: the markers keep their size
+// on the screen at every zoom.
 constexpr double markerSize = 96;
 
-// The eight handles around a box, each outside it: 0 top middle, then clockwise to 7 top left.
-std::array<QRectF, 8> handleRects(const QRectF& box);
-// A line end mark centred on a point.
-QRectF endMarkRect(const QPointF& centre);
+// The eight handles of side `side` around a box, each outside it: 0 top middle, then clockwise
+// to 7 top left.
+std::array<QRectF, 8> handleRects(const QRectF& box, double side = markerSize);
+// A line end mark of side `side` centred on a point.
+QRectF endMarkRect(const QPointF& centre, double side = markerSize);
 
 // RubberBand: the box in whole screen pixels (halves to the even neighbour).
 QRect rubberBandOf(const QRectF& box, double twipsPerPixelX, double twipsPerPixelY);
@@ -29,9 +31,12 @@ QRect rubberBandOf(const QRectF& box, double twipsPerPixelX, double twipsPerPixe
 // edge handles move their side, corner handles move a side across and keep the aspect ratio
 // with the opposite corner fixed.
 // QRect's right() and bottom() hold the coordinates as set, with no one-pixel offset.
+// `handleSide` is the handles' side in the same twips as the pointer.
 QRect resizedRubberBand(int handle, const QRect& rubberBand, const QPointF& pointer,
-                        double aspectRatio, double twipsPerPixelX, double twipsPerPixelY);
-// The box a released outline gives, or none when an edge was dragged past the opposite one.
+                        double aspectRatio, double twipsPerPixelX, double twipsPerPixelY,
+                        double handleSide = markerSize);
+// The box a released outline gives, at least one pixel across and down, or none when an edge
+// was dragged past the opposite one.
 std::optional<QRectF> boxOfRubberBand(const QRect& rubberBand, double twipsPerPixelX,
                                       double twipsPerPixelY);
 

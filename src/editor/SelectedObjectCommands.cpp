@@ -8,8 +8,12 @@
 #include "editor/PlacementRules.h"
 #include "editor/PropertyPanels.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,15 +60,46 @@ SelectedObjectCommands::SelectedObjectCommands(const Context& context)
 }
 
 bool SelectedObjectCommands::eventFilter(QObject* watched, QEvent* event) {
-    // The editor sees every key before its controls do; a key held down acts once, at its
-    // release, and each release is seen once although it travels up the parents.
-    if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
-        watched == QApplication::focusWidget() && isWithin(watched, c_.editor) && keysEnabled_) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat())
+    // The editor sees every key before its controls do, and each key once although it travels
+    // up the parents.
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType() ||
+        watched != QApplication::focusWidget() || !isWithin(watched, c_.editor) || !keysEnabled_)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!isArrow(key->key())) {
+        if (type == QEvent::KeyRelease && !key->isAutoRepeat())
             keyReleased(*key);
+        return false;
     }
+    // An arrow key held down moves once, at its release. A window system that repeats a held
+    // key as release and press pairs without saying so gives the pair one time stamp.
+    if (type == QEvent::KeyPress) {
+        const bool repeated =
+            key->isAutoRepeat() || (key->timestamp() != 0 && key->key() == lastRelease_.key &&
+                                    key->timestamp() == lastRelease_.timestamp);
+        if (!repeated)
+            pressedArrows_.insert(key->key());
+        return false;
+    }
+    if (key->isAutoRepeat())
+        return false;
+    lastRelease_ = {key->key(), key->timestamp()};
+    if (pressedArrows_.remove(key->key()))
+        keyReleased(*key);
     return false;
+}
+
+bool SelectedObjectCommands::isArrow(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+bool SelectedObjectCommands::usesArrowKeys(const QWidget* widget) {
+    // Lists, entries, spin boxes and sliders move their own cursor or choice with the arrows.
+    return qobject_cast<const QAbstractItemView*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QAbstractSlider*>(widget) || textEntryText(widget).has_value();
 }
 
 void SelectedObjectCommands::keyReleased(const QKeyEvent& key) {
@@ -82,19 +117,16 @@ void SelectedObjectCommands::keyReleased(const QKeyEvent& key) {
     const bool modified =
         key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int step = modified ? c_.state.GridSize : smallStep;
-    switch (key.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        nudge(key.key(), step);
-        showSelectionAgain(true);
-        break;
-    default:
+    if (!isArrow(key.key())) {
         // Any other key shows the markers again; only a line's are left unmarked by it.
         showSelectionAgain(false);
-        break;
+        return;
     }
+    // A key that the focused control uses is its own: it never reaches the object too.
+    if (usesArrowKeys(focus))
+        return;
+    nudge(key.key(), step);
+    showSelectionAgain(true);
 }
 
 void SelectedObjectCommands::nudge(int key, int step) {

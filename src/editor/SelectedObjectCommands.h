@@ -1,5 +1,6 @@
 // What the user does to the selected object without dragging it: the arrow keys and Delete (on
-// the key's release, whatever control has the focus except the panels' text entries), Remove
+// the key's release, once however long it is held, whatever control has the focus except the
+// panels' text entries, and the arrows not where a list or entry uses them), Remove
 // Object with its question by kind, Locked, the Snap-to-Grid buttons, and Undo and Redo, which
 // bring the selection back to the object they touched.
 #pragma once
@@ -7,6 +8,7 @@
 #include "document/ElementRef.h"
 
 #include <QObject>
+#include <QSet>
 #include <optional>
 
 class Canvas;
@@ -48,6 +50,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static bool isArrow(int key);
+    static bool usesArrowKeys(const QWidget* widget);
     void keyReleased(const QKeyEvent& key);
     void nudge(int key, int step);
     void showSelectionAgain(bool lineChanged);
@@ -58,4 +62,10 @@ private:
     Context c_;
     std::optional<ElementRef> touched_;
     bool keysEnabled_ = true;
+    // The arrow keys pressed afresh and not yet released: only their release moves.
+    QSet<int> pressedArrows_;
+    struct KeyRelease {
+        int key = 0;
+        quint64 timestamp = 0;
+    } lastRelease_;
 };

@@ -11,19 +11,52 @@
 #include "render/RotatedTextControl.h"
 #include "render/ShapeLook.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-Qt::Alignment alignment(qint16 value) {
+// How far across a line moves by the difference to the widest line: none for left alignment.
+double alignmentShare(qint16 value) {
     switch (value) {
     case 1:
-        return Qt::AlignRight;
+        return 1.0;
     case 2:
-        return Qt::AlignHCenter;
+        return 0.5;
     default:
-        return Qt::AlignLeft;
+        return 0.0;
     }
+}
+
+struct CaptionLine {
+    QString text;
+    QRectF place;
+};
+
+// A caption's lines as paper prints them: broken only at its line ends, never wrapped or cut
+// at the box, one line height apart from the label's top, each moved across by its share of
+// the difference to the widest line. Measured in the label's font in twips, the same font
+// that sized the label.
+std::vector<CaptionLine> captionLines(const LabelPart& label) {
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QFontMetricsF metrics(LabelAutoSize::font(label));
+    const QStringList lines = label.Caption.split(lineEnd);
+    double widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const double share = alignmentShare(label.Alignment);
+    std::vector<CaptionLine> placed;
+    double top = label.Top;
+    for (const QString& line : lines) {
+        const double width = metrics.horizontalAdvance(line);
+        placed.push_back({line, QRectF(label.Left + (widest - width) * share, top, width,
+                                       metrics.lineSpacing())});
+        top += metrics.lineSpacing();
+    }
+    return placed;
 }
 
 // What the canvas shows of a bar code that libzint draws: the symbol of its caption, or none
@@ -48,11 +81,18 @@ void ObjectPainter::paint(const Design& design) {
 
 void ObjectPainter::paint(const Design& design, const QRectF& area, double reach) {
     for (const ElementRef& element : design.stackingOrder())
-        if (design.box(element)
-                .normalized()
-                .adjusted(-reach, -reach, reach, reach)
-                .intersects(area))
+        if (extent(design, element).adjusted(-reach, -reach, reach, reach).intersects(area))
             paintElement(design, element);
+}
+
+QRectF ObjectPainter::extent(const Design& design, ElementRef element) {
+    QRectF area = design.box(element).normalized();
+    const LabelPart* label =
+        element.collection == Collection::Textbox ? design.Textbox.at(element.index) : nullptr;
+    if (label && !label->Caption.isEmpty())
+        for (const CaptionLine& line : captionLines(*label))
+            area = area.united(line.place);
+    return area;
 }
 
 void ObjectPainter::paintElement(const Design& design, ElementRef element) {
@@ -76,7 +116,7 @@ void ObjectPainter::paintElement(const Design& design, ElementRef element) {
     }
 }
 
-// A label clips its caption to its box and breaks long lines at word boundaries.
+// A label's caption shows as paper prints it, also where it reaches beyond the box.
 void ObjectPainter::paintLabel(const LabelPart& label) {
     const QRectF box(label.Left, label.Top, label.Width, label.Height);
     painter_.save();
@@ -86,12 +126,12 @@ void ObjectPainter::paintLabel(const LabelPart& label) {
     for (const QRectF& bar : bars)
         painter_.fillRect(bar, Qt::black);
     if (bars.empty() && !label.Caption.isEmpty()) {
-        painter_.setClipRect(box, Qt::IntersectClip);
-        painter_.setFont(LabelAutoSize::font(label));
+        const QFont font = LabelAutoSize::font(label);
+        painter_.setFont(font);
         painter_.setPen(OleColor::toQColor(label.ForeColor));
-        QString text = label.Caption;
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        painter_.drawText(box, alignment(label.Alignment) | Qt::AlignTop | Qt::TextWordWrap, text);
+        const double ascent = QFontMetricsF(font).ascent();
+        for (const CaptionLine& line : captionLines(label))
+            painter_.drawText(QPointF(line.place.left(), line.place.top() + ascent), line.text);
     }
     if (label.BorderStyle == 1) {
         QPen frame(Qt::black, 0); // one pixel whatever the scale

@@ -23,8 +23,10 @@ public:
     ObjectPainter(QPainter& painter, double twipsPerPixel, ImageCache& pictures);
 
     void paint(const Design& design);
-    // Only the elements whose box, widened by `reach`, meets `area` (all in twips).
+    // Only the elements whose extent, widened by `reach`, meets `area` (all in twips).
     void paint(const Design& design, const QRectF& area, double reach);
+    // Where an element draws, in twips: its box, and a label's caption where it reaches beyond.
+    static QRectF extent(const Design& design, ElementRef element);
 
     void paintLabel(const LabelPart& label);
     void paintShape(const ShapePart& shape);

@@ -201,21 +201,42 @@ TEST_F(MainWindowTest, MissingHelpFileIsReported) {
     EXPECT_TRUE(prompts.messages()[0].contains("pressfolio.html"));
 }
 
-TEST_F(MainWindowTest, MenuShortcutWinsOverAnEditWidget) {
+TEST_F(MainWindowTest, ATextEntryKeepsSelectAllUndoAndRedoAndTheMenuKeepsTheRest) {
     start();
     MenuShortcutPriority priority;
     qApp->installEventFilter(&priority);
-    auto* edit = new QLineEdit("text", editor);
-    int triggered = 0;
+    auto* edit = new QLineEdit(editor);
+    int savesAs = 0;
     // "Save &As" holds Ctrl+A; its dialog is cancelled by the scripted prompts.
-    QObject::connect(find("savemenu"), &QAction::triggered, [&] { ++triggered; });
+    QObject::connect(find("savemenu"), &QAction::triggered, [&] { ++savesAs; });
     window->activateWindow();
     QApplication::setActiveWindow(window.get());
     edit->show();
     edit->setFocus();
+    QTest::keyClicks(edit, "one");
+    QTest::keyClicks(edit, " two");
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key key;
+        const char* text;
+    } rows[] = {
+        {Qt::ControlModifier, Qt::Key_Z, ""},
+        {Qt::ControlModifier, Qt::Key_Y, "one two"},
+        {Qt::ControlModifier, Qt::Key_Z, ""},
+        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, "one two"},
+    };
+    for (const auto& row : rows) {
+        QTest::keyClick(edit, row.key, row.modifiers);
+        EXPECT_EQ(edit->text(), row.text);
+    }
     edit->deselect();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit->selectedText(), "one two");
+    EXPECT_EQ(savesAs, 0);
+    EXPECT_TRUE(prompts.shown.empty());
+    // Outside a text entry the menu has its keys.
+    editor->keyboardSink()->setFocus();
+    QTest::keyClick(editor->keyboardSink(), Qt::Key_A, Qt::ControlModifier);
     qApp->removeEventFilter(&priority);
-    EXPECT_EQ(triggered, 1);
-    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_EQ(savesAs, 1);
 }

@@ -1,8 +1,12 @@
 // The mouse on the canvas through real events: selecting, dragging every kind, dropping onto
 // objects, resizing by handles, moving line ends, the unlock prompt and the canvas click.
 #include "EditingFixture.h"
+#include "document/LabelAutoSize.h"
+#include "editor/CanvasZoom.h"
 
 #include <QAction>
+#include <QFontMetricsF>
+#include <QUndoStack>
 
 namespace {
 
@@ -205,4 +209,104 @@ TEST_F(CanvasMouseTest, AMovedObjectRepaintsAsAWholeRepaintWould) {
     canvas->showPreview(std::nullopt); // paints everything again
     EXPECT_EQ(canvas->grab().toImage(), moved);
     EXPECT_EQ(box(square).topLeft(), QPointF(900, 400));
+}
+
+TEST_F(CanvasMouseTest, WhiteHandlesOfFixedSizeKindsResizeNothing) {
+    for (const char* command : {"addobjectmenu", "mnuRotated", "mnuBarcode", "mnuPostNet"}) {
+        const ElementRef element = create(command);
+        const QRectF before = box(element);
+        const int steps = document().undoStack().count();
+        for (int i = 0; i < 8; ++i) {
+            ASSERT_FALSE(selection->handle(i)->isEnabled()) << command;
+            const QPointF from = canvas->toTwips(selection->handle(i)->geometry().center());
+            drag(from, from + QPointF(600, 450));
+            EXPECT_EQ(box(element), before) << command << ", handle " << i;
+            EXPECT_EQ(selection->selectedObject(), element) << command << ", handle " << i;
+        }
+        EXPECT_EQ(document().undoStack().count(), steps) << command;
+    }
+}
+
+TEST_F(CanvasMouseTest, AClickThatMovesNothingPushesNoStepAndKeepsTheRedoHistory) {
+    const ElementRef square = create("mnuSquare");
+    drag({330, 120}, {930, 720});
+    QUndoStack& history = document().undoStack();
+    const int steps = history.count();
+    find("mnuUndo")->trigger();
+    ASSERT_TRUE(history.canRedo());
+    click({330, 120});
+    click({330, 120});
+    EXPECT_EQ(history.count(), steps);
+    EXPECT_TRUE(history.canRedo());
+    EXPECT_EQ(box(square).topLeft(), QPointF(300, 100));
+    EXPECT_EQ(selection->selectedObject(), square);
+}
+
+TEST_F(CanvasMouseTest, AnEdgeDraggedOntoTheOppositeOneKeepsAPixelThatCanBeClicked) {
+    const ElementRef square = create("mnuSquare");
+    for (double zoom : {1.0, 2.0, 0.5}) {
+        editor->zoom()->zoomAround(zoom, QPointF(0, 0));
+        ASSERT_EQ(canvas->zoom(), zoom);
+        document().setBox(square, QRectF(300, 150, 720, 720));
+        selection->showHandlesAgain();
+        // The right side onto the left one, then the bottom onto the top.
+        QPointF from = canvas->toTwips(selection->handle(2)->geometry().center());
+        drag(from, QPointF(300, from.y()));
+        EXPECT_EQ(box(square).width(), canvas->twipsPerPixelX()) << zoom;
+        from = canvas->toTwips(selection->handle(4)->geometry().center());
+        drag(from, QPointF(from.x(), 150));
+        EXPECT_EQ(box(square).height(), canvas->twipsPerPixelY()) << zoom;
+        EXPECT_EQ(canvas->elementAt(box(square).topLeft()), square) << zoom;
+        click({3000, 3000});
+        click(box(square).topLeft());
+        EXPECT_EQ(selection->selectedObject(), square) << zoom;
+    }
+}
+
+TEST_F(CanvasMouseTest, TheCanvasShowsEveryWordThatPaperPrints) {
+    // A box as wide as the regular face writes the caption; the bold face reaches further, and
+    // paper prints it whole from the label's corner without breaking it.
+    struct Row {
+        bool bold;
+        bool italic;
+    };
+    const Row rows[] = {{true, false}, {false, true}, {true, true}};
+    for (int i = 0; i < 3; ++i) {
+        const Row& row = rows[i];
+        const ElementRef text = create("addobjectmenu");
+        LabelPart plain = *design().Textbox.at(text.index);
+        plain.Caption = QStringLiteral("Hello World");
+        plain.FontName = QStringLiteral("Liberation Sans");
+        plain.FontSize = 16;
+        plain.FontBold = false;
+        plain.FontItalic = false;
+        plain.AutoSize = false;
+        plain.BorderStyle = 0;
+        plain.BackStyle = 0;
+        plain.ForeColor = 0;
+        plain.Left = 600;
+        plain.Top = static_cast<float>(1500 + 900 * i);
+        const QSizeF written = LabelAutoSize::captionSize(plain);
+        plain.Width = static_cast<float>(written.width());
+        plain.Height = static_cast<float>(written.height());
+        LabelPart styled = plain;
+        styled.FontBold = row.bold;
+        styled.FontItalic = row.italic;
+        const QFontMetricsF metrics(LabelAutoSize::font(styled));
+        const double inked = metrics.boundingRect(styled.Caption).right();
+        document().setProperties(text, "Text",
+                                 [&](const ObjectParts& parts) { *parts.label = styled; });
+        click({7000, 6000}); // no handles over the picture
+        const QImage shown = canvas->grab().toImage();
+        const int top = pixel({0, plain.Top}).y();
+        const int bottom = pixel({0, plain.Top + plain.Height}).y();
+        int rightmost = -1;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (const QColor ink = shown.pixelColor(x, y);
+                    ink.red() < 96 && ink.green() < 96 && ink.blue() < 96)
+                    rightmost = std::max(rightmost, x);
+        EXPECT_NEAR(rightmost, pixel({plain.Left + inked, 0}).x(), 3)
+            << "bold " << row.bold << ", italic " << row.italic;
+    }
 }

@@ -116,7 +116,8 @@ TEST_F(CanvasZoomTest, MarkersFollowTheZoomAndTheScrolling) {
     find("mnuZoomIn")->trigger();
     find("mnuZoomIn")->trigger();
     ASSERT_EQ(zoom(), 1.5);
-    const QRectF handle2 = PlacementRules::handleRects(box(square))[2];
+    // The handles keep their seven pixels: at 150 % a pixel is 10 twips.
+    const QRectF handle2 = PlacementRules::handleRects(box(square), 7 * 10)[2];
     EXPECT_EQ(selection->handle(2)->geometry().topLeft(), pixel(handle2.topLeft()));
     EXPECT_EQ(selection->rubberBand(), PlacementRules::rubberBandOf(box(square), 10, 10));
     EXPECT_TRUE(visible(selection->handle(2)));
@@ -205,3 +206,42 @@ INSTANTIATE_TEST_SUITE_P(FiftyHundredFourHundred, ZoomedEditing,
                          [](const auto& info) {
                              return "Zoom" + std::to_string(qRound(info.param.zoom * 100));
                          });
+
+TEST_F(CanvasZoomTest, AClickKeepsThePlaceAndADragMovesTheSameTwipsAtEveryZoom) {
+    const ElementRef square = create("mnuSquare"); // (300, 100) 720 x 720
+    for (double step : {0.5, 1.0, 1.5, 2.0, 3.0, 4.0}) {
+        editor->zoom()->zoomAround(step, QPointF(0, 0));
+        ASSERT_EQ(zoom(), step);
+        document().move(square, {300, 100});
+        // A pixel of the square, between whole twips at some zooms.
+        const QPointF inside = canvas->toTwips(pixel({455, 305}));
+        click(inside);
+        EXPECT_EQ(box(square).topLeft(), QPointF(300, 100)) << "zoom " << step;
+        drag(inside, inside + QPointF(720, 360));
+        EXPECT_EQ(box(square).topLeft(), QPointF(1020, 460)) << "zoom " << step;
+    }
+}
+
+TEST_F(CanvasZoomTest, HandlesAndEndMarksKeepTheirScreenSizeAtEveryZoom) {
+    const ElementRef square = create("mnuSquare");
+    const ElementRef line = create("mnuHorizontalline");
+    for (double step : {0.25, 0.5, 1.0, 1.5, 2.0, 6.0, 8.0}) {
+        editor->zoom()->zoomAround(step, QPointF(0, 0));
+        ASSERT_EQ(zoom(), step);
+        selection->select(square);
+        selection->showHandlesAgain();
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(selection->handle(i)->size(), QSize(7, 7)) << "zoom " << step << ", " << i;
+        // Still outside the box, touching it.
+        EXPECT_EQ(selection->handle(2)->x(), pixel(box(square).topRight()).x()) << step;
+        EXPECT_EQ(selection->handle(6)->geometry().right() + 1, pixel(box(square).topLeft()).x())
+            << step;
+        selection->select(line);
+        selection->placeEndMarks();
+        const LinePart& ends = *design().Linebox.at(line.index);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(selection->endMark(i)->size(), QSize(7, 7)) << "zoom " << step << ", " << i;
+        const QPoint centre = selection->endMark(1)->geometry().center();
+        EXPECT_LE((centre - pixel({ends.X2, ends.Y2})).manhattanLength(), 2) << step;
+    }
+}

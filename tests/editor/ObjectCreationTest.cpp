@@ -131,7 +131,8 @@ TEST_F(ObjectCreationTest, EachCommandMakesItsKindWithItsDefaultsPanelAndMarkers
             EXPECT_EQ(selection->handle(0)->colour(),
                       markers == "red" ? QColor(255, 0, 0) : QColor(255, 255, 255));
             EXPECT_EQ(selection->handle(0)->isEnabled(), markers == "red");
-            EXPECT_EQ(selection->handle(7)->pos(), pixel(made.topLeft() - QPointF(96, 96)));
+            // Seven pixels across at every zoom, outside the top left corner.
+            EXPECT_EQ(selection->handle(7)->pos(), pixel(made.topLeft()) - QPoint(7, 7));
         }
         if (*row.focus) {
             EXPECT_EQ(QApplication::focusWidget()->objectName(), row.focus);

@@ -49,6 +49,9 @@ TEST(PlacementRulesTest, OutlinesFollowTheDraggedHandle) {
     EXPECT_EQ(boxOfRubberBand(coords(20, 6, 88, 54), 15, 15), QRectF(300, 90, 1020, 720));
     EXPECT_EQ(boxOfRubberBand(coords(70, 6, 68, 54), 15, 15), std::nullopt)
         << "an edge dragged past the opposite edge is refused";
+    // An edge dragged onto the opposite one keeps one pixel, at any twips per pixel.
+    EXPECT_EQ(boxOfRubberBand(coords(20, 6, 20, 54), 15, 15), QRectF(300, 90, 15, 720));
+    EXPECT_EQ(boxOfRubberBand(coords(40, 12, 176, 12), 7.5, 7.5), QRectF(300, 90, 1020, 7.5));
 }
 
 TEST(PlacementRulesTest, CornerAndSizeSnapsMoveToTheGridLineAtOrBefore) {

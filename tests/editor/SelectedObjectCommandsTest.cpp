@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -161,4 +162,75 @@ TEST_F(SelectedObjectCommandsTest, SnapButtonsSnapTheSelectedObjectByItsKind) {
     const LinePart& ends = *design().Linebox.at(line.index);
     EXPECT_EQ(QLineF(ends.X1, ends.Y1, ends.X2, ends.Y2), QLineF(0, 0, 1080, 0));
     EXPECT_EQ(box(line), QRectF(0, -96, 1080, 192));
+}
+
+TEST_F(SelectedObjectCommandsTest, AHeldArrowKeyMovesOnceHoweverTheWindowSystemRepeatsIt) {
+    struct Event {
+        QEvent::Type type;
+        quint64 time;
+    };
+    using Events = std::vector<Event>;
+    constexpr QEvent::Type press = QEvent::KeyPress;
+    constexpr QEvent::Type release = QEvent::KeyRelease;
+    const struct {
+        const char* name;
+        Events events;
+        double top;
+    } rows[] = {
+        // Each repeat as a release and a press of one time, not marked as repeats.
+        {"pairs",
+         {{press, 1000},
+          {release, 1500},
+          {press, 1500},
+          {release, 1533},
+          {press, 1533},
+          {release, 1566},
+          {press, 1566},
+          {release, 2000}},
+         108},
+        // Each repeat as a press alone, one release at the end.
+        {"presses",
+         {{press, 1000}, {press, 1500}, {press, 1533}, {press, 1566}, {release, 2000}},
+         108},
+        // A press and its release, twice: two moves.
+        {"two strokes", {{press, 1000}, {release, 1100}, {press, 1200}, {release, 1300}}, 120},
+    };
+    const ElementRef square = create("mnuSquare"); // at top 100
+    focusSink();
+    QWidget* sink = editor->keyboardSink();
+    for (const auto& row : rows) {
+        document().move(square, {300, 100});
+        for (const Event& sent : row.events) {
+            QKeyEvent event(sent.type, Qt::Key_Down, Qt::NoModifier);
+            event.setTimestamp(sent.time);
+            QApplication::sendEvent(sink, &event);
+        }
+        EXPECT_EQ(box(square).top(), row.top) << row.name;
+    }
+}
+
+TEST_F(SelectedObjectCommandsTest, ArrowKeysThatAListOrEntryUsesNeverReachTheObject) {
+    const struct {
+        const char* command;
+        QWidget* control;
+        bool moves;
+    } rows[] = {
+        {"mnuSquare", panels->Fillstylelist, false},
+        {"mnuBarcode", panels->Symbologylist, false},
+        {"mnuRotated", panels->Rotatelist, false},
+        {"addobjectmenu", panels->Field0, false},
+        // The keyboard sink has no use for them: they move the object.
+        {"addobjectmenu", editor->keyboardSink(), true},
+    };
+    for (const auto& row : rows) {
+        const ElementRef element = create(row.command);
+        document().move(element, {300, 96});
+        QWidget* control = row.control;
+        control->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), control) << row.command;
+        key(Qt::Key_Down);
+        EXPECT_EQ(box(element).topLeft(), row.moves ? QPointF(300, 108) : QPointF(300, 96))
+            << row.command << " " << control->objectName().toStdString();
+    }
 }

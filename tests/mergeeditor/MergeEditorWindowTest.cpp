@@ -264,11 +264,13 @@ TEST_F(MergeEditorWindowTest, SaveAsWritesTheRowsWithTextThatReadBackAsTheSameRe
     open();
     fillRow(0, {"Jo", "12 Main St\rApt 4", "NY"});
     fillRow(2, {"Al"});
-    MenuShortcutPriority priority; // Ctrl+A is Save As even in the edit box
+    MenuShortcutPriority priority; // Ctrl+A is Save As outside the edit box's text
     qApp->installEventFilter(&priority);
     prompts.answerFile(path("list"));
-    QTest::keyClick(entry(), Qt::Key_A, Qt::ControlModifier);
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_A, Qt::ControlModifier);
     qApp->removeEventFilter(&priority);
+    ASSERT_FALSE(prompts.shown.empty());
     EXPECT_EQ(prompts.shown.back().kind, "save");
     EXPECT_EQ(prompts.shown.back().title, "Save As");
     EXPECT_EQ(prompts.shown.back().filter, "Text Files (*.txt)");
