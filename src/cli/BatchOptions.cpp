@@ -74,8 +74,10 @@ QString BatchOptions::usage() {
         "Usage: pressfolio-print FORM.frm -o OUTPUT [-i IMPORT] [-n SHEETS|all] [--crop-marks]\n"
         "                        [--paper NAME|WxH(in|mm)] [--printer NAME] [--dpi N]\n"
         "                        [--first N] [--offset-x LENGTH] [--offset-y LENGTH]\n"
+        "                        [--stock \"[MAKER] NUMBER\"]\n"
         "       pressfolio-print FORM.frm -o OUTPUT|--printer NAME --calibration [offsets]\n"
         "       pressfolio-print --list-printers\n"
+        "       pressfolio-print --list-stocks [WORDS]\n"
         "  -o OUTPUT       .pdf (one file), .svg or .png (one file per page: OUTPUT-1.png ...)\n"
         "  -i IMPORT       the import file that fills the design's placeholders; - reads it\n"
         "                  from standard input\n"
@@ -83,7 +85,8 @@ QString BatchOptions::usage() {
         "                  file runs out, otherwise 1\n"
         "  --crop-marks    print crop marks around the labels\n"
         "  --paper         letter, legal, executive, a4 or a size such as 8.5x11in or 210x297mm;\n"
-        "                  letter or a4 by the locale's measurement system\n"
+        "                  the design's paper unless told (letter for a design in inches, a4\n"
+        "                  in millimetres, when it names none)\n"
         "  --printer NAME  print on the named CUPS printer (and keep the PDF when -o names one)\n"
         "  --dpi N         resolution of PNG pages, 300 unless told\n"
         "  --first N       start at label N of the first sheet, counted row by row, for a\n"
@@ -93,7 +96,12 @@ QString BatchOptions::usage() {
         "                  -0.02in or 0.1cm (at most an inch), for a printer that feeds off\n"
         "  --calibration   print a calibration sheet instead of the labels: a crosshair on\n"
         "                  every label corner of the form's sheet format, ticked every mm\n"
-        "  --list-printers list the printers CUPS offers, one a line\n");
+        "  --list-printers list the printers CUPS offers, one a line\n"
+        "  --stock NUMBER  print on the label stock of that product number, such as 5160 or\n"
+        "                  \"Avery L7163\": its sheet format and paper replace the design's\n"
+        "  --list-stocks [WORDS]\n"
+        "                  list the label stocks matching the words (number, maker,\n"
+        "                  description or size), one a line with size and labels per sheet\n");
 }
 
 std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& arguments) {
@@ -106,10 +114,10 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
     };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        const bool takesValue = argument == u"-o" || argument == u"-i" || argument == u"-n" ||
-                                argument == u"--paper" || argument == u"--printer" ||
-                                argument == u"--dpi" || argument == u"--first" ||
-                                argument == u"--offset-x" || argument == u"--offset-y";
+        const bool takesValue =
+            argument == u"-o" || argument == u"-i" || argument == u"-n" || argument == u"--paper" ||
+            argument == u"--printer" || argument == u"--dpi" || argument == u"--first" ||
+            argument == u"--offset-x" || argument == u"--offset-y" || argument == u"--stock";
         std::optional<QString> value;
         if (takesValue && !(value = valueOf(i)))
             return QStringLiteral("%1 needs a value.").arg(argument);
@@ -127,6 +135,13 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
             if (!paper)
                 return QStringLiteral("Unknown paper \"%1\".").arg(*value);
             options.paper = *paper;
+            options.paperGiven = true;
+        } else if (argument == u"--stock") {
+            options.stock = *value;
+        } else if (argument == u"--list-stocks") {
+            options.listStocks = true;
+            if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(u'-'))
+                options.stockWords = arguments[++i];
         } else if (argument == u"--printer") {
             options.printerName = *value;
         } else if (argument == u"--dpi") {
@@ -163,6 +178,11 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
     if (options.listPrinters) {
         if (arguments.size() > 1)
             return QStringLiteral("--list-printers takes no other options.");
+        return options;
+    }
+    if (options.listStocks) {
+        if (arguments.size() > (options.stockWords.isEmpty() ? 1 : 2))
+            return QStringLiteral("--list-stocks takes no other options.");
         return options;
     }
     if (options.formFile.isEmpty())

@@ -4,6 +4,7 @@
 #include "cli/ConsolePrompts.h"
 #include "cli/ConsoleRunView.h"
 #include "cli/InputGuard.h"
+#include "cli/StockChoice.h"
 #include "document/Design.h"
 #include "document/FormFileReader.h"
 #include "print/CalibrationSheet.h"
@@ -96,9 +97,36 @@ bool BatchPrinter::printCalibration(const Design& design, PrinterSurface& surfac
     return true;
 }
 
+BatchPrinter::ExitStatus BatchPrinter::listStocks() const {
+    const LabelStockCatalogue catalogue = LabelStockCatalogue::installed();
+    const QStringList lines = StockChoice::listLines(catalogue, options_.stockWords);
+    if (lines.isEmpty()) {
+        ConsolePrompts::tell(
+            QStringLiteral("No label stock matches \"%1\".").arg(options_.stockWords));
+        return NotPrinted;
+    }
+    for (const QString& line : lines)
+        std::fputs(qPrintable(line + u'\n'), stdout);
+    return Printed;
+}
+
+bool BatchPrinter::takeStock(Design& design) const {
+    const LabelStockCatalogue catalogue = LabelStockCatalogue::installed();
+    const std::variant<const LabelStock*, QString> choice =
+        StockChoice::pick(catalogue, options_.stock);
+    if (const QString* refusal = std::get_if<QString>(&choice)) {
+        ConsolePrompts::tell(*refusal);
+        return false;
+    }
+    design.SheetFormat = *std::get<const LabelStock*>(choice)->sheetFormat();
+    return true;
+}
+
 BatchPrinter::ExitStatus BatchPrinter::run() {
     if (options_.listPrinters)
         return listPrinters();
+    if (options_.listStocks)
+        return listStocks();
     if (const std::optional<QString> clash = InputGuard::overwrittenInput(options_)) {
         ConsolePrompts::tell(*clash);
         return UsageError;
@@ -111,6 +139,18 @@ BatchPrinter::ExitStatus BatchPrinter::run() {
     if (FormFileReader::read(options_.formFile, design) != FormFileReader::Result::Read) {
         ConsolePrompts::tell(QStringLiteral("Incompatible format."));
         return NotPrinted;
+    }
+    if (!options_.stock.isEmpty() && !takeStock(design))
+        return UsageError;
+    if (!options_.paperGiven) {
+        options_.paper = design.SheetFormat.printPaper();
+        if (options_.output == BatchOptions::Output::Png) {
+            if (const std::optional<QString> refusal =
+                    PngSurface::overBudget(options_.paper, options_.dotsPerInch)) {
+                ConsolePrompts::tell(*refusal);
+                return UsageError;
+            }
+        }
     }
     // Without -o a printer run prints from a PDF of its own.
     QTemporaryDir scratch;

@@ -26,6 +26,10 @@ private:
     bool printCalibration(const Design& design, PrinterSurface& surface) const;
     bool sendToPrinter(const QString& pdfPath) const;
     static ExitStatus listPrinters();
+    ExitStatus listStocks() const;
+    // Gives the design the --stock's sheet format and paper; false, after saying why, when the
+    // value names no stock that can be chosen.
+    bool takeStock(Design& design) const;
 
     BatchOptions options_;
 };
