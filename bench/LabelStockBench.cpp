@@ -5,6 +5,7 @@
 #include "editor/LabelStockDialog.h"
 #include "formats/LabelStockCatalogue.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -36,7 +37,12 @@ void searchKeystroke(benchmark::State& run) {
     const LabelStockCatalogue catalogue = readCatalogue();
     LabelStockDialog dialog(catalogue, {});
     dialog.show();
+    // Keys reach the search box of the active window, as they do for a user.
+    QApplication::setActiveWindow(&dialog);
+    if (!QTest::qWaitForWindowActive(&dialog))
+        run.SkipWithError("the dialog did not become active");
     auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("Searchbox"));
+    search->setFocus();
     const QString typed = QStringLiteral("avery 51");
     qint64 keys = 0;
     size_t narrowest = catalogue.stocks().size();
@@ -49,7 +55,8 @@ void searchKeystroke(benchmark::State& run) {
         narrowest = std::min(narrowest, dialog.shown().size());
         ++keys;
     }
-    if (narrowest == 0 || narrowest == catalogue.stocks().size())
+    // A run of a single key (the first, timing run) types only "a", which most stocks hold.
+    if (keys >= typed.size() && (narrowest == 0 || narrowest == catalogue.stocks().size()))
         run.SkipWithError("the search did not narrow the list");
     run.counters["keys"] = double(keys);
     run.counters["narrowest list"] = double(narrowest);
