@@ -325,11 +325,11 @@ void FormEditor::chooseLabelStock() {
         return;
     }
     auto* dialog = new LabelStockDialog(*labelStocks_, recentStocks_, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // The catalogue stays alive with the dialog even if another is given meanwhile.
-    connect(dialog, &QDialog::accepted, this, [this, dialog, keep = labelStocks_] {
-        if (const LabelStock* stock = dialog->chosen())
+    // The dialog goes once its signals are done; the catalogue stays alive with it.
+    connect(dialog, &QDialog::finished, this, [this, dialog, keep = labelStocks_](int result) {
+        if (const LabelStock* stock = dialog->chosen(); stock && result == QDialog::Accepted)
             applyLabelStock(*stock);
+        dialog->deleteLater();
     });
     dialog->open();
 }

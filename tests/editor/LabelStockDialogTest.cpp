@@ -33,6 +33,9 @@ protected:
 
     // Opens the dialog with the menu's keys, as a user does.
     LabelStockDialog* openWithKeys() {
+        // A dialog closed before is gone once its deletion has run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(editor->findChild<LabelStockDialog*>(), nullptr);
         QApplication::setActiveWindow(window.get());
         editor->canvas()->setFocus();
         QTest::keyClick(editor->canvas(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
