@@ -100,7 +100,8 @@ const std::vector<BatchOptions::Option>& BatchOptions::all() {
         {{"paper"},
          "NAME|WxH(in|mm)",
          {"letter, legal, executive, a4 or a size such as 8.5x11in or 210x297mm;",
-          "letter or a4 by the locale's measurement system"}},
+          "the design's paper unless told (letter for a design in inches, a4",
+          "in millimetres, when it names none)"}},
         {{"printer"},
          "NAME",
          {"print on the named CUPS printer (and keep the PDF when -o names one)"}},
@@ -119,6 +120,14 @@ const std::vector<BatchOptions::Option>& BatchOptions::all() {
          {"print a calibration sheet instead of the labels: a crosshair on",
           "every label corner of the form's sheet format, ticked every mm"}},
         {{"list-printers"}, "", {"list the printers CUPS offers, one a line"}},
+        {{"stock"},
+         "NUMBER",
+         {"print on the label stock of that product number, such as 5160 or",
+          "\"Avery L7163\": its sheet format and paper replace the design's"}},
+        {{"list-stocks"},
+         "",
+         {"list the label stocks matching the words after it (number, maker,",
+          "description or size), one a line with size and labels per sheet"}},
         {{"h", "help"}, "", {"show this help"}},
     };
     return options;
@@ -133,8 +142,10 @@ QString BatchOptions::usage() {
         "Usage: pressfolio-print FORM.frm -o OUTPUT [-i IMPORT] [-n SHEETS|all] [--crop-marks]\n"
         "                        [--paper NAME|WxH(in|mm)] [--printer NAME] [--dpi N]\n"
         "                        [--first N] [--offset-x LENGTH] [--offset-y LENGTH]\n"
+        "                        [--stock \"[MAKER] NUMBER\"]\n"
         "       pressfolio-print FORM.frm -o OUTPUT|--printer NAME --calibration [offsets]\n"
-        "       pressfolio-print --list-printers\n");
+        "       pressfolio-print --list-printers\n"
+        "       pressfolio-print --list-stocks [WORDS]\n");
     // Descriptions start in this column, or on a line of their own after a long option.
     constexpr qsizetype column = 18;
     const QString indent(column, QLatin1Char(' '));
@@ -204,7 +215,10 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
         if (!paper)
             return QStringLiteral("Unknown paper %1.").arg(QuotedValue::quoted(valueOf("paper")));
         options.paper = *paper;
+        options.paperGiven = true;
     }
+    if (isSet("stock"))
+        options.stock = valueOf("stock");
     if (isSet("printer"))
         options.printerName = valueOf("printer");
     if (isSet("dpi")) {
@@ -232,7 +246,14 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
     options.calibration = isSet("calibration");
     options.listPrinters = isSet("list-printers");
     options.cropMarks = isSet("crop-marks");
+    options.listStocks = isSet("list-stocks");
     const QStringList positional = parser.positionalArguments();
+    if (options.listStocks) {
+        if (parser.optionNames().size() > 1)
+            return QStringLiteral("--list-stocks takes no other options.");
+        options.stockWords = positional.join(QLatin1Char(' '));
+        return options;
+    }
     if (positional.size() > 1)
         return QStringLiteral("Only one form file can be printed at a time.");
     if (!positional.isEmpty())

@@ -1,6 +1,6 @@
 // The command line of the batch printer: the form file, where the pages go, the import file,
 // the number of sheets, crop marks, paper and resolution, the first label, printer offsets and
-// the calibration sheet; or the request to list the printers.
+// the calibration sheet and label stock; or the request to list the printers or stocks.
 #pragma once
 
 #include <QPageSize>
@@ -22,6 +22,13 @@ struct BatchOptions {
     QString sheetCount;
     bool cropMarks = false;
     QPageSize paper;
+    // --paper was given; otherwise the design's paper is printed on.
+    bool paperGiven = false;
+    // --stock: the label stock whose sheet format and paper the run takes.
+    QString stock;
+    // --list-stocks: lists the stocks matching these words (all for none).
+    bool listStocks = false;
+    QString stockWords;
     int dotsPerInch = 300;
     // The first sheet's first label position (1 for the whole sheet).
     int firstLabel = 1;

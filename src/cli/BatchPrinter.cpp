@@ -5,6 +5,7 @@
 #include "cli/ConsoleRunView.h"
 #include "cli/InputGuard.h"
 #include "cli/StandardOutput.h"
+#include "cli/StockChoice.h"
 #include "document/Design.h"
 #include "document/FormFileReader.h"
 #include "print/CalibrationSheet.h"
@@ -114,9 +115,35 @@ bool BatchPrinter::printCalibration(const Design& design, PrinterSurface& surfac
     return true;
 }
 
+BatchPrinter::ExitStatus BatchPrinter::listStocks() const {
+    const LabelStockCatalogue catalogue = LabelStockCatalogue::installed();
+    const QStringList lines = StockChoice::listLines(catalogue, options_.stockWords);
+    if (lines.isEmpty()) {
+        ConsolePrompts::tell(
+            QStringLiteral("No label stock matches \"%1\".").arg(options_.stockWords));
+        return NotPrinted;
+    }
+    return StandardOutput::write((lines.join(u'\n') + u'\n').toLocal8Bit()) ? Printed
+                                                                            : NotPrinted;
+}
+
+bool BatchPrinter::takeStock(Design& design) const {
+    const LabelStockCatalogue catalogue = LabelStockCatalogue::installed();
+    const std::variant<const LabelStock*, QString> choice =
+        StockChoice::pick(catalogue, options_.stock);
+    if (const QString* refusal = std::get_if<QString>(&choice)) {
+        ConsolePrompts::tell(*refusal);
+        return false;
+    }
+    design.SheetFormat = *std::get<const LabelStock*>(choice)->sheetFormat();
+    return true;
+}
+
 BatchPrinter::ExitStatus BatchPrinter::run() {
     if (options_.listPrinters)
         return listPrinters();
+    if (options_.listStocks)
+        return listStocks();
     if (const std::optional<QString> clash = InputGuard::overwrittenInput(options_)) {
         ConsolePrompts::tell(*clash);
         return UsageError;
@@ -133,6 +160,18 @@ BatchPrinter::ExitStatus BatchPrinter::run() {
     if (const std::optional<QString> clash = InputGuard::overwrittenInput(options_, &design)) {
         ConsolePrompts::tell(*clash);
         return UsageError;
+    }
+    if (!options_.stock.isEmpty() && !takeStock(design))
+        return UsageError;
+    if (!options_.paperGiven) {
+        options_.paper = design.SheetFormat.printPaper();
+        if (options_.output == BatchOptions::Output::Png) {
+            if (const std::optional<QString> refusal =
+                    PngSurface::overBudget(options_.paper, options_.dotsPerInch)) {
+                ConsolePrompts::tell(*refusal);
+                return UsageError;
+            }
+        }
     }
     // Without -o a printer run prints from a PDF of its own.
     QTemporaryDir scratch;

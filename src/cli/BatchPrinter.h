@@ -28,6 +28,10 @@ private:
     // Whether the CUPS scheduler answers.
     static bool schedulerRuns();
     static ExitStatus listPrinters();
+    ExitStatus listStocks() const;
+    // Gives the design the --stock's sheet format and paper; false, after saying why, when the
+    // value names no stock that can be chosen.
+    bool takeStock(Design& design) const;
 
     BatchOptions options_;
 };

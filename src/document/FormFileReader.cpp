@@ -8,6 +8,7 @@
 #include "base/TextLineReader.h"
 #include "document/Design.h"
 #include "document/LabelAutoSize.h"
+#include "formats/PaperSizes.h"
 
 #include <QFile>
 #include <cmath>
@@ -127,7 +128,8 @@ void readHead(TextLineReader& lines, SheetFormat& format) {
     read(format.ColumnCount, next(), leading);
     read(format.ColumnGap, next(), leading);
     read(format.RowGap, next(), leading);
-    lines.readLine();
+    // Files written before papers were stored leave it empty: their paper follows the unit.
+    format.Paper = PaperSizes::fromFileText(next());
     lines.readLine();
 }
 

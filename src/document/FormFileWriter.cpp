@@ -4,6 +4,7 @@
 #include "base/NumberRules.h"
 #include "base/TextFileWriter.h"
 #include "document/Design.h"
+#include "formats/PaperSizes.h"
 
 #include <QIODevice>
 
@@ -38,7 +39,9 @@ void writeHead(Lines& lines, const SheetFormat& format) {
     lines.whole(format.ColumnCount);
     lines.single(format.ColumnGap);
     lines.single(format.RowGap);
-    lines.text({});
+    // The paper goes on a line that earlier readers skip, and stays empty for a design that
+    // never chose one, so such a file is written as before.
+    lines.text(format.Paper ? PaperSizes::fileText(*format.Paper) : QString());
     lines.text({});
 }
 

@@ -2,6 +2,7 @@
 #include "editor/FormEditor.h"
 
 #include "base/AppState.h"
+#include "base/BusyPointer.h"
 #include "base/Prompts.h"
 #include "document/DesignDocument.h"
 #include "editor/Canvas.h"
@@ -14,6 +15,7 @@
 #include "editor/FileCommands.h"
 #include "editor/GraphicsPanelCommands.h"
 #include "editor/GridMenu.h"
+#include "editor/LabelStockDialog.h"
 #include "editor/ObjectCreation.h"
 #include "editor/PanelHints.h"
 #include "editor/PlaceholderCommands.h"
@@ -24,6 +26,7 @@
 #include "editor/TextPanelCommands.h"
 #include "editor/ToolBar.h"
 #include "formats/FormatTemplate.h"
+#include "formats/LabelStockCatalogue.h"
 #include "formats/StandardFormats.h"
 
 #include <QAction>
@@ -330,6 +333,52 @@ void FormEditor::chooseStandardFormat(const StandardFormat& format) {
     emit standardFormatChosen();
 }
 
+void FormEditor::setLabelStocks(std::shared_ptr<const LabelStockCatalogue> catalogue) {
+    labelStocks_ = std::move(catalogue);
+}
+
+void FormEditor::chooseLabelStock() {
+    if (!labelStocks_) {
+        const BusyPointer busy;
+        labelStocks_ =
+            std::make_shared<const LabelStockCatalogue>(LabelStockCatalogue::installed());
+        for (const QString& problem : labelStocks_->problems())
+            qWarning("Label stock catalogue: %s", qPrintable(problem));
+    }
+    if (labelStocks_->empty()) {
+        prompts_.message(QStringLiteral("No label stocks are installed (the glabels-data "
+                                        "package)."),
+                         QStringLiteral("Label Stock"), Prompts::Icon::Exclamation);
+        return;
+    }
+    auto* dialog = new LabelStockDialog(*labelStocks_, recentStocks_, this);
+    // The dialog goes once its signals are done; the catalogue stays alive with it.
+    connect(dialog, &QDialog::finished, this, [this, dialog, keep = labelStocks_](int result) {
+        if (const LabelStock* stock = dialog->chosen(); stock && result == QDialog::Accepted)
+            applyLabelStock(*stock);
+        dialog->deleteLater();
+    });
+    dialog->open();
+}
+
+// The sheet format's signal refreshes the canvas; the design's objects, the crop-marks choice
+// and the unsaved-changes flag stay as they are, as for a standard format.
+void FormEditor::applyLabelStock(const LabelStock& stock) {
+    std::optional<SheetFormat> chosen = stock.sheetFormat();
+    if (!chosen)
+        return;
+    chosen->CropMarks = document_.sheetFormat().CropMarks;
+    document_.setSheetFormat(*chosen);
+    setWindowTitle(QStringLiteral("Form Editor (%1 %2, %3 c, %4 r)")
+                       .arg(stock.title(), stock.description)
+                       .arg(chosen->ColumnCount)
+                       .arg(chosen->RowCount) +
+                   QString(31, u' '));
+    recentStocks_.removeAll(stock.title());
+    recentStocks_.prepend(stock.title());
+    emit standardFormatChosen();
+}
+
 // The sheet format's signal refreshes the canvas; the design's objects, the crop-marks choice
 // and the unsaved-changes flag stay as they are.
 void FormEditor::applyPrivateFormat() {
@@ -433,6 +482,9 @@ void FormEditor::buildFormatsMenu() {
         connect(action, &QAction::triggered, this,
                 [this, &format] { chooseStandardFormat(format); });
     }
+    QAction* labelStock = addCommand(menu, "mnuLabelStock", QStringLiteral("Label &Stock..."),
+                                     QKeySequence(QStringLiteral("Ctrl+Shift+L")));
+    connect(labelStock, &QAction::triggered, this, &FormEditor::chooseLabelStock);
     QAction* privateFormats = addCommand(menu, "mnuPrivateFormats", "&Private Formats");
     connect(privateFormats, &QAction::triggered, this, &FormEditor::applyPrivateFormat);
     QAction* customize = addCommand(menu, "mnuCustomize", "&Customize");
@@ -440,7 +492,7 @@ void FormEditor::buildFormatsMenu() {
         setWindowTitle(QStringLiteral("Form Editor"));
         emit customizeRequested();
     });
-    for (QAction* action : {privateFormats, customize})
+    for (QAction* action : {labelStock, privateFormats, customize})
         editingCommands_->addAction(action);
     menus_ << menu;
 }

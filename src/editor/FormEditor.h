@@ -2,6 +2,8 @@
 // property panels at the right, and the menus of the designer.
 #pragma once
 
+#include <memory>
+
 #include "editor/ChildWindow.h"
 
 #include <QLocale>
@@ -21,7 +23,9 @@ class PropertyPanels;
 class QAction;
 class QActionGroup;
 class QScrollBar;
+class LabelStockCatalogue;
 struct AppState;
+struct LabelStock;
 struct StandardFormat;
 
 class FormEditor : public ChildWindow {
@@ -46,6 +50,14 @@ public:
     void setEditingEnabled(bool enabled);
 
     void chooseStandardFormat(const StandardFormat& format);
+    // "Label &Stock...": opens the Label Stock dialog over the catalogue (read once, on first
+    // use); OK applies the chosen stock.
+    void chooseLabelStock();
+    // The stock's sheet format, unit and paper as one step; the caption names the stock.
+    void applyLabelStock(const LabelStock& stock);
+    // The catalogue the dialog offers (tests give their own); read from the installed
+    // folders when none was given.
+    void setLabelStocks(std::shared_ptr<const LabelStockCatalogue> catalogue);
     // "&Private Formats": applies a format template chosen in an open dialog.
     void applyPrivateFormat();
     // Lays the editor out anew to fill `room` (pixels), its panels and tool bar whole at its
@@ -114,6 +126,9 @@ private:
     QScrollBar* vScroll_;
     PropertyPanels* panels_;
     GridMenu* gridMenu_ = nullptr;
+    std::shared_ptr<const LabelStockCatalogue> labelStocks_;
+    // Titles of the stocks chosen in this session, most recent first.
+    QStringList recentStocks_;
     QAction* lockedCommand_ = nullptr;
     QWidget* Utility_ = nullptr;
     EditorSelection* selection_ = nullptr;

@@ -7,8 +7,10 @@
 #include "document/DesignDocument.h"
 #include "editor/FormEditor.h"
 #include "formatcontrol/FormatPreview.h"
+#include "formats/PaperSizes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -137,8 +139,15 @@ void FormatControlWindow::buildControls() {
             [this](bool checked) { state_.CropMarksChoice = checked ? 1 : 0; });
     grid->addWidget(Markerbox, fieldCount + 1, 0, 1, 2);
 
+    Paperbox = new QComboBox(this);
+    Paperbox->setObjectName(QStringLiteral("Paperbox"));
+    auto* paperCaption = new QLabel(QStringLiteral("&Paper"), this);
+    paperCaption->setBuddy(Paperbox);
+    grid->addWidget(paperCaption, fieldCount + 2, 0);
+    grid->addWidget(Paperbox, fieldCount + 2, 1);
+
     Dimensionpanel = new FormatPreview(this);
-    grid->addWidget(Dimensionpanel, 0, 2, fieldCount + 2, 1, Qt::AlignTop);
+    grid->addWidget(Dimensionpanel, 0, 2, fieldCount + 3, 1, Qt::AlignTop);
 
     OKButton = button(QStringLiteral("OKButton"), QStringLiteral("&OK"), this);
     Restorebutton = button(QStringLiteral("Restorebutton"), QStringLiteral("&Restore"), this);
@@ -147,7 +156,7 @@ void FormatControlWindow::buildControls() {
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {OKButton, Restorebutton, Clearbutton, Closebutton})
         buttons->addWidget(b);
-    grid->addLayout(buttons, fieldCount + 2, 0, 1, 3);
+    grid->addLayout(buttons, fieldCount + 3, 0, 1, 3);
     connect(OKButton, &QPushButton::clicked, this, &FormatControlWindow::ok);
     connect(Restorebutton, &QPushButton::clicked, this, &FormatControlWindow::restore);
     connect(Clearbutton, &QPushButton::clicked, this, &FormatControlWindow::clearFields);
@@ -184,6 +193,24 @@ void FormatControlWindow::activate() {
 
 void FormatControlWindow::restore() {
     showFormat(valuesOf(document_.sheetFormat()));
+    showPaper(document_.sheetFormat().Paper);
+}
+
+void FormatControlWindow::showPaper(const std::optional<QPageSize>& paper) {
+    Paperbox->clear();
+    Paperbox->addItem(QStringLiteral("As the unit (Letter or A4)"));
+    for (const QPageSize& named : PaperSizes::named())
+        Paperbox->addItem(named.name(), PaperSizes::fileText(named));
+    if (!paper)
+        return;
+    const QString text = PaperSizes::fileText(*paper);
+    if (Paperbox->findData(text) < 0)
+        Paperbox->addItem(PaperSizes::displayName(*paper), text);
+    Paperbox->setCurrentIndex(Paperbox->findData(text));
+}
+
+std::optional<QPageSize> FormatControlWindow::chosenPaper() const {
+    return PaperSizes::fromFileText(Paperbox->currentData().toString());
 }
 
 void FormatControlWindow::showFormat(const FormatTemplate::Values& values) {
@@ -349,6 +376,7 @@ bool FormatControlWindow::applyFields() {
     if (const std::optional<double> columns = fieldNumber(columnsField))
         FormatNumbers::setCount(format.ColumnCount, *columns);
     format.CropMarks = Markerbox->isChecked() ? 1 : 0;
+    format.Paper = chosenPaper();
     document_.setSheetFormat(format);
     return true;
 }

@@ -15,6 +15,7 @@ class FormatPreview;
 class Prompts;
 struct AppState;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -68,6 +69,9 @@ private:
     bool applyFields();
     FormatTemplate::Values fieldValues() const;
 
+    void showPaper(const std::optional<QPageSize>& paper);
+    std::optional<QPageSize> chosenPaper() const;
+
     Prompts& prompts_;
     AppState& state_;
     DesignDocument& document_;
@@ -79,6 +83,8 @@ private:
     std::array<QLineEdit*, fieldCount> Field{};
     FormatPreview* Dimensionpanel = nullptr;
     QCheckBox* Markerbox = nullptr;
+    // The paper the design prints on; its first entry leaves the paper to the unit.
+    QComboBox* Paperbox = nullptr;
     QPushButton* OKButton = nullptr;
     QPushButton* Restorebutton = nullptr;
     QPushButton* Clearbutton = nullptr;

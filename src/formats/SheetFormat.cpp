@@ -2,9 +2,14 @@
 #include "formats/SheetFormat.h"
 
 #include "base/NumberRules.h"
+#include "formats/PaperSizes.h"
 
 #include <cmath>
 #include <limits>
+
+QPageSize SheetFormat::printPaper() const {
+    return Paper ? *Paper : PaperSizes::followingUnit(InchesFlag);
+}
 
 namespace FormatNumbers {
 

@@ -1,8 +1,10 @@
 // How labels lie on a printed page: label size, rows and columns, margins and gaps, in twips.
 #pragma once
 
+#include <QPageSize>
 #include <QtGlobal>
 #include <algorithm>
+#include <optional>
 
 struct SheetFormat {
     bool InchesFlag = false;
@@ -16,6 +18,12 @@ struct SheetFormat {
     float ColumnGap = 0;
     float RowGap = 0;
     int CropMarks = 0;
+    // The paper the design prints on; none for a design that never chose one, which prints on
+    // the paper of its unit (printPaper()).
+    std::optional<QPageSize> Paper;
+
+    // Letter for inches and A4 for millimetres unless the design chose a paper.
+    QPageSize printPaper() const;
 
     // The format as a print run takes it: crop marks as chosen for the run and at least one
     // row and one column. Both stay in the sheet format after the run.

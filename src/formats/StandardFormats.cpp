@@ -22,6 +22,7 @@ void StandardFormat::applyTo(SheetFormat& format) const {
         format.RowGap = *RowGap;
     format.InchesFlag = inches;
     format.MillimetersFlag = !inches;
+    format.Paper = QPageSize(paper);
 }
 
 const std::vector<StandardFormat>& standardFormats() {
@@ -46,16 +47,16 @@ const std::vector<StandardFormat>& standardFormats() {
          withBlanks("Form Editor (3.5 '' Diskette, 3 c, 5 r) ", 31)},
         {"mnuLetterA4", QString::fromUtf8("A&4 (297 mm x 210 mm)"), 360, 360, 11376, 16387, 1, 1,
          std::nullopt, std::nullopt, false,
-         withBlanks("Form Editor  (A4 Letter Size 297 mm x 210 mm) ", 31), true},
+         withBlanks("Form Editor  (A4 Letter Size 297 mm x 210 mm) ", 31), true, QPageSize::A4},
         {"mnuLetter", QString::fromUtf8("Le&tter (11\" x 8½\")"), 360, 360, 11520, 15120, 1, 1,
-         std::nullopt, std::nullopt, true,
-         withBlanks("Form Editor (Letter Size 11'' x 8½'')", 31)},
+         std::nullopt, std::nullopt, true, withBlanks("Form Editor (Letter Size 11'' x 8½'')", 31)},
         {"mnuLegal", QString::fromUtf8("Le&gal (14\" x 8½\")"), 360, 360, 11520, 19440, 1, 1,
-         std::nullopt, std::nullopt, true,
-         withBlanks("Form Editor (Legal Letter 14'' x 8½'')", 31)},
+         std::nullopt, std::nullopt, true, withBlanks("Form Editor (Legal Letter 14'' x 8½'')", 31),
+         false, QPageSize::Legal},
         {"mnuExecutive", QString::fromUtf8("&Executive (10½\" x 7¼\")"), 360, 360, 9720, 14400, 1,
          1, std::nullopt, std::nullopt, true,
-         withBlanks("Form Editor (Executive Letter 10½'' x 7¼'')", 30)},
+         withBlanks("Form Editor (Executive Letter 10½'' x 7¼'')", 30), false,
+         QPageSize::ExecutiveStandard},
     };
     return formats;
 }

@@ -17,13 +17,16 @@ struct StandardFormat {
     float LabelHeight;
     qint16 RowCount;
     qint16 ColumnCount;
-    std::optional<float> ColumnGap;  // no value: the gap keeps what it had
+    std::optional<float> ColumnGap; // no value: the gap keeps what it had
     std::optional<float> RowGap;
     bool inches;
-    QString editorCaption;  // with its trailing blanks
+    QString editorCaption; // with its trailing blanks
     bool separatorBefore = false;
+    // The paper it is made for: Letter for the inch formats, the page formats their own page.
+    QPageSize::PageSizeId paper = QPageSize::Letter;
 
-    // Sets the fields this format gives; gaps it leaves open and crop marks keep their values.
+    // Sets the fields this format gives and its paper; gaps it leaves open and crop marks keep
+    // their values.
     void applyTo(SheetFormat& format) const;
 };
 

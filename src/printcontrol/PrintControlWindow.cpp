@@ -204,8 +204,24 @@ void PrintControlWindow::chooseImportFile() {
         sheetField_->setText(QStringLiteral("1"));
 }
 
-void PrintControlWindow::setUpPrinter() {
+void PrintControlWindow::followDesignPaper() {
+    if (!paperChosenInSetup_)
+        printer_.setPageSize(document_.sheetFormat().printPaper());
+}
+
+bool PrintControlWindow::runPrintSetup() {
+    followDesignPaper();
+    const QPageSize offered = printer_.pageLayout().pageSize();
     if (!prompts_.printSetup(printer_))
+        return false;
+    // A paper the user picked stays the printer's, whatever the design says.
+    if (!printer_.pageLayout().pageSize().isEquivalentTo(offered))
+        paperChosenInSetup_ = true;
+    return true;
+}
+
+void PrintControlWindow::setUpPrinter() {
+    if (!runPrintSetup())
         return;
     if (printer_.copyCount() >= 2) {
         printer_.setCopyCount(1);
@@ -240,9 +256,10 @@ std::unique_ptr<PrinterSurface> PrintControlWindow::printerSurface() {
         // Without a printer Qt's stand-in prints to a PDF file, which the set-up asks for once.
         if (PrinterChoice::printsToFile(printer_) && printer_.outputFileName().isEmpty()) {
             printer_.setOutputFormat(QPrinter::PdfFormat);
-            if (!prompts_.printSetup(printer_))
+            if (!runPrintSetup())
                 return nullptr;
         }
+        followDesignPaper();
         surface = PrinterChoice::surfaceFor(printer_);
     }
     if (surface)
@@ -286,6 +303,7 @@ void PrintControlWindow::previewSheets() {
     // The preview lays the pages out as the chosen printer prints them.
     if (!surfaceFactory_ && PrinterChoice::printsToFile(printer_))
         printer_.setOutputFormat(QPrinter::PdfFormat);
+    followDesignPaper();
     const PreviewRun::Settings settings{Filepanel->text(), sheetField_->text(),
                                         markercheck->isChecked(), Startfield->value(), offset_};
     preview_ =

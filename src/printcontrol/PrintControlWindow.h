@@ -72,6 +72,10 @@ private:
     void buildControls();
     void buildMenus();
     std::unique_ptr<PrinterSurface> printerSurface();
+    // The printer takes the design's paper, unless the user picked one in Printer Setup.
+    void followDesignPaper();
+    // Printer Setup offered on the design's paper; false when cancelled.
+    bool runPrintSetup();
     // False, after telling the user, when the chosen CUPS printer is no longer there.
     bool printerAvailable();
     // The offsets in the sheet format's unit, as the format now has it.
@@ -96,6 +100,7 @@ private:
     // At the printer's own resolution: a printer pixel is the bar codes' outline, and at the
     // screen's resolution it would swell every bar past what a scanner reads.
     QPrinter printer_{QPrinter::HighResolution};
+    bool paperChosenInSetup_ = false;
     SurfaceFactory surfaceFactory_;
     bool running_ = false;
     bool busy_ = false;

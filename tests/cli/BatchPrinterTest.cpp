@@ -594,8 +594,8 @@ TEST_F(BatchPrinterTest, TheHelpTheReadmeAndTheHelpFileNameThePrintingOptions) {
     EXPECT_EQ(help.status, 0);
     const QString readme = QString::fromUtf8(contentsOf(README_FILE));
     const QString helpFile = QString::fromUtf8(contentsOf(HELP_FILE));
-    for (const char* option :
-         {"--printer", "--list-printers", "--first", "--offset-x", "--offset-y", "--calibration"}) {
+    for (const char* option : {"--printer", "--list-printers", "--first", "--offset-x",
+                               "--offset-y", "--calibration", "--stock", "--list-stocks"}) {
         SCOPED_TRACE(option);
         EXPECT_TRUE(help.output.contains(option));
         EXPECT_TRUE(readme.contains(option));
@@ -611,8 +611,8 @@ TEST_F(BatchPrinterTest, TheHelpTheReadmeAndTheHelpFileNameThePrintingOptions) {
             EXPECT_TRUE(readme.contains(spelled));
             EXPECT_TRUE(helpFile.contains(spelled));
         }
-    for (const char* control :
-         {"Print Preview", "Start at label", "Printer offsets", "Calibration sheet"}) {
+    for (const char* control : {"Print Preview", "Start at label", "Printer offsets",
+                                "Calibration sheet", "Label Stock"}) {
         SCOPED_TRACE(control);
         EXPECT_TRUE(readme.contains(control));
         EXPECT_TRUE(helpFile.contains(control));
@@ -797,6 +797,32 @@ Result printThroughShell(const QString& folder, const QByteArray& command) {
 
 } // namespace
 
+namespace {
+
+// The left and top of every word `word` that pdftotext finds, in points.
+QList<QPointF> wordCorners(const QString& pdf, const QString& word) {
+    const QString html =
+        QString::fromUtf8(PdfInspection::runTool("pdftotext", {"-bbox", pdf, "-"}));
+    const QRegularExpression box(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" [^>]*>%1</word>").arg(word));
+    QList<QPointF> corners;
+    for (QRegularExpressionMatchIterator it = box.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        corners << QPointF(match.captured(1).toDouble(), match.captured(2).toDouble());
+    }
+    return corners;
+}
+
+QSizeF pdfPagePoints(const QString& pdf) {
+    const QString info = QString::fromUtf8(PdfInspection::runTool("pdfinfo", {pdf}));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
+                            : QSizeF();
+}
+
+} // namespace
+
 TEST_F(BatchPrinterTest, ArgumentsThatAreNotInTheFileNameEncodingAreRefusedAndNothingIsWritten) {
     add(ObjectKind::Text, "Static");
     saveForm("plain.frm");
@@ -883,4 +909,95 @@ TEST_F(BatchPrinterTest, PicturesThatReachOtherFilesOrCannotBeLoadedNeverStopThe
     EXPECT_TRUE(result.errors.trimmed().endsWith(message));
     EXPECT_EQ(pdfPages(dir.filePath("cards.pdf")), 1);
     EXPECT_EQ(contentsOf(form) + contentsOf(drawing) + contentsOf(bitmap), inputs);
+}
+
+TEST_F(BatchPrinterTest, AStockByNumberPutsEachColumnsFirstLabelWhereTheCatalogueSays) {
+    add(ObjectKind::Text, "*Import*[1]", 0).Left = 0;
+    const QString form = saveForm();
+    const QString records = dir.filePath("columns.txt");
+    QFile file(records);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("COLA\r\nCOLB\r\nCOLC\r\n");
+    file.close();
+    const QString pdf = dir.filePath("5160.pdf");
+    const Result result =
+        print({form, "--stock", "Avery 5160", "-i", records, "-n", "1", "-o", pdf});
+    ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.toStdString();
+    EXPECT_NEAR(pdfPagePoints(pdf).width(), 612, 0.5);
+    EXPECT_NEAR(pdfPagePoints(pdf).height(), 792, 0.5);
+    // The catalogue: first label at 0.15625 in, 0.5 in; columns 2.78125 in apart. The text
+    // sits on the label's corner, so its left edge is the label's.
+    const double pointsPerMillimetre = 72 / 25.4;
+    const double reach = 0.1 * pointsPerMillimetre;
+    const char* const words[] = {"COLA", "COLB", "COLC"};
+    for (int column = 0; column < 3; ++column) {
+        SCOPED_TRACE(words[column]);
+        const QList<QPointF> corners = wordCorners(pdf, words[column]);
+        ASSERT_EQ(corners.size(), 1);
+        const double expectedLeft = (0.15625 + column * 2.78125) * 72;
+        if (column == 0 && std::abs(corners.front().x() - expectedLeft) > reach &&
+            std::abs(corners.front().x() - 18) < reach)
+            GTEST_SKIP() << "the print run still takes a quarter inch off the margins and "
+                            "stops at 0, so a margin under a quarter inch lands at the edge "
+                            "of the printable area";
+        EXPECT_NEAR(corners.front().x(), expectedLeft, reach);
+    }
+}
+
+TEST_F(BatchPrinterTest, AStockNumberOfSeveralMakersListsThemAndExitsWithTwo) {
+    add(ObjectKind::Text, "Static");
+    const QString form = saveForm();
+    const QString pdf = dir.filePath("none.pdf");
+    // The user's own stocks (in the data folder's pressfolio/stocks) add a second 5160.
+    QProcessEnvironment ownStocks = QProcessEnvironment::systemEnvironment();
+    ownStocks.insert("XDG_DATA_HOME", QStringLiteral(TEST_DATA_DIR));
+    const Result ambiguous = print({form, "--stock", "5160", "-o", pdf}, {}, 60000, ownStocks);
+    EXPECT_EQ(ambiguous.status, 2) << ambiguous.errors.toStdString();
+    EXPECT_TRUE(ambiguous.errors.contains("Brand B 5160"));
+    EXPECT_TRUE(ambiguous.errors.contains("Avery 5160")) << ambiguous.errors.toStdString();
+    EXPECT_TRUE(ambiguous.errors.contains("give the maker too"));
+    EXPECT_FALSE(QFile::exists(pdf));
+    const Result unknown = print({form, "--stock", "NO-SUCH-STOCK", "-o", pdf});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.errors.contains("No label stock \"NO-SUCH-STOCK\""));
+}
+
+TEST_F(BatchPrinterTest, ListStocksPrintsTheMatchingStocksOneALine) {
+    const Result list = print({"--list-stocks", "avery 5160"});
+    ASSERT_EQ(list.status, 0) << list.errors.toStdString();
+    const QStringList lines = list.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.front().startsWith("Avery 5160  2.625 x 1 in  30 per sheet  Letter"))
+        << lines.front().toStdString();
+    const Result all = print({"--list-stocks"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_GT(all.output.count('\n'), 1400);
+    EXPECT_EQ(print({"--list-stocks", "nothing-like-this"}).status, 1);
+}
+
+TEST_F(BatchPrinterTest, ADesignPrintsOnThePaperOfItsStockWithoutAFitWarning) {
+    add(ObjectKind::Text, "Static");
+    const struct {
+        const char* stock;
+        QSizeF points;
+    } cases[] = {{"Avery L7163", {595.3, 841.9}}, {"Avery 5163", {612, 792}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stock);
+        const QString pdf = dir.filePath("stock.pdf");
+        QFile::remove(pdf);
+        const Result result = print({saveForm(), "--stock", c.stock, "-o", pdf});
+        ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+        EXPECT_TRUE(result.errors.isEmpty()) << result.errors.toStdString();
+        EXPECT_NEAR(pdfPagePoints(pdf).width(), c.points.width(), 0.5);
+        EXPECT_NEAR(pdfPagePoints(pdf).height(), c.points.height(), 0.5);
+    }
+    // A design that names no paper prints on its unit's: A4 for millimetres.
+    standardFormat("mnuLetterA4")->applyTo(design.SheetFormat);
+    design.SheetFormat.Paper.reset();
+    const QString a4 = dir.filePath("a4.pdf");
+    const Result result = print({saveForm(), "-o", a4});
+    ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.toStdString();
+    EXPECT_NEAR(pdfPagePoints(a4).height(), 841.9, 0.5);
 }

@@ -3,6 +3,7 @@
 #include "document/FormFileReader.h"
 #include "document/FormFileWriter.h"
 #include "document/LabelAutoSize.h"
+#include "formats/PaperSizes.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -501,3 +502,58 @@ TEST_F(FormFileTest, LastIndexSetsCounterOverHoles) {
 }
 
 } // namespace
+
+namespace {
+
+QByteArray withPaperLine(QByteArray file, const QByteArray& paper) {
+    // Line 12 of the head: after the eleventh CR LF.
+    qsizetype at = 0;
+    for (int line = 0; line < 11; ++line)
+        at = file.indexOf("\r\n", at) + 2;
+    return file.insert(at, paper);
+}
+
+} // namespace
+
+TEST_F(FormFileTest, AFileWrittenBeforePapersReadsWithoutOneAndSavesByteForByte) {
+    const struct {
+        const char* name;
+        QPageSize::PageSizeId paper;
+    } cases[] = {{"hello.frm", QPageSize::Letter}, {"every-kind.frm", QPageSize::A4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        design.SheetFormat.Paper = QPageSize(QPageSize::Legal);
+        ASSERT_EQ(readBytes(fixture(c.name)), FormFileReader::Result::Read);
+        EXPECT_FALSE(design.SheetFormat.Paper);
+        EXPECT_EQ(design.SheetFormat.printPaper().id(), c.paper);
+    }
+    // Every value of every kind, written back as it was read.
+    EXPECT_EQ(written(), fixture("every-kind.frm"));
+}
+
+TEST_F(FormFileTest, ThePaperRidesOnTheHeadLineEarlierReadersSkip) {
+    const struct {
+        QPageSize paper;
+        QByteArray line;
+    } cases[] = {{QPageSize(QPageSize::A4), "A4"},
+                 {QPageSize(QPageSize::Letter), "Letter"},
+                 {QPageSize(QPageSize::Legal), "Legal"},
+                 {PaperSizes::fromTwips(3515, 5669), "3515 x 5669"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        ASSERT_EQ(readBytes(fixture("every-kind.frm")), FormFileReader::Result::Read);
+        design.SheetFormat.Paper = c.paper;
+        const QByteArray bytes = written();
+        EXPECT_EQ(bytes, withPaperLine(fixture("every-kind.frm"), c.line));
+        ASSERT_EQ(readBytes(bytes), FormFileReader::Result::Read);
+        ASSERT_TRUE(design.SheetFormat.Paper);
+        EXPECT_EQ(*design.SheetFormat.Paper, c.paper);
+        // Everything else reads as the file without the paper.
+        design.SheetFormat.Paper.reset();
+        EXPECT_EQ(written(), fixture("every-kind.frm"));
+    }
+    // A line that names no paper is read as none.
+    ASSERT_EQ(readBytes(withPaperLine(fixture("every-kind.frm"), "wallpaper")),
+              FormFileReader::Result::Read);
+    EXPECT_FALSE(design.SheetFormat.Paper);
+}

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -126,7 +127,7 @@ TEST_F(FormatControlWindowTest, CustomizeOpensTheWindowOnTheCurrentFormat) {
         captions << label->text();
     EXPECT_EQ(captions, (QStringList{"Sheet Left Margin", "Sheet Top Margin", "Form/Label Width",
                                      "Form/Label Height", "Number of  Rows", "Number of Columns",
-                                     "Column Gap", "Row Gap"}));
+                                     "Column Gap", "Row Gap", "&Paper"}));
     QStringList menus;
     for (QAction* action : window->menuBar()->actions())
         menus << action->text();
@@ -555,4 +556,24 @@ TEST_F(FormatControlWindowTest, LengthsOfAThousandAndMoreReadBackWithTheirSepara
     click("OKButton");
     EXPECT_EQ(prompts.messages(), QStringList{});
     EXPECT_EQ(design().SheetFormat.LabelWidth, 115200);
+}
+
+TEST_F(FormatControlWindowTest, ThePaperListSetsThePaperTheDesignPrintsOn) {
+    open();
+    auto* paper = control<QComboBox>("Paperbox");
+    // The business-card format is made for Letter.
+    EXPECT_EQ(paper->currentText(), QPageSize(QPageSize::Letter).name());
+    paper->setFocus();
+    paper->setCurrentIndex(paper->findText(QPageSize(QPageSize::Legal).name()));
+    click("OKButton");
+    ASSERT_TRUE(document().sheetFormat().Paper);
+    EXPECT_EQ(document().sheetFormat().Paper->id(), QPageSize::Legal);
+    // The unit stays; only the paper changed.
+    EXPECT_TRUE(document().sheetFormat().InchesFlag);
+    click("Restorebutton");
+    EXPECT_EQ(paper->currentText(), QPageSize(QPageSize::Legal).name());
+    paper->setCurrentIndex(0);
+    click("OKButton");
+    EXPECT_FALSE(document().sheetFormat().Paper);
+    EXPECT_EQ(document().sheetFormat().printPaper().id(), QPageSize::Letter);
 }
