@@ -16,9 +16,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to ten seconds for a condition.
+# Waits up to thirty seconds for a condition (a loaded machine starts a program slowly).
 waitFor() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         "$@" && return 0
         sleep 0.1
     done

@@ -775,6 +775,8 @@ TEST_F(PrintRunTest, ARunTakenUpAtACheckpointDrawsItsSheetsAsTheWholeRunDoesAndO
     // The eleventh sheet is looked at and found to have no record.
     ASSERT_EQ(checkpoints.size(), 11u);
     EXPECT_EQ(checkpoints.at(7).LabelCounter, 180);
+    // On a quarter-inch printer the crop marks reach into its border, which the run says once.
+    const QStringList wholeSaid = prompts.messages();
 
     PrintRunState resumedState;
     RecordedRunView resumedView;
@@ -796,5 +798,5 @@ TEST_F(PrintRunTest, ARunTakenUpAtACheckpointDrawsItsSheetsAsTheWholeRunDoesAndO
     }
     // The run went through the 120 labels of its four sheets and no others.
     EXPECT_EQ(resumedState.LabelCounter - checkpoints.at(7).LabelCounter, 120);
-    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(prompts.messages(), wholeSaid + wholeSaid) << "the resumed run says what the whole one said";
 }
