@@ -56,13 +56,7 @@ editAndKill 'Kept after a crash'
 cp "$(copies)" "$work/expected.frm"
 answerOffer alt+r
 form="$work/recovered.frm"
-fileCommand a
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save As$' | head -1)
-xdotool windowfocus --sync "$dialog"
-xdotool type --delay 10 "$form"
-xdotool key Return
-waitFor test -s "$form"
-xdotool windowfocus --sync "$window"
+saveAsThroughDialog "$form"
 cmp "$work/expected.frm" "$form" || {
     echo "The recovered design saved differently from the copy:" >&2
     diff <(tr -d '\r' <"$work/expected.frm") <(tr -d '\r' <"$form") >&2 || true

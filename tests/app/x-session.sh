@@ -23,6 +23,7 @@ waitFor() {
         sleep 0.1
     done
     echo "Timed out waiting for: $*" >&2
+    [ -f "$work/designer.log" ] && cat "$work/designer.log" >&2
     return 1
 }
 
@@ -81,4 +82,17 @@ awaitCleanEnd() {
         exit 1
     }
     app=""
+}
+
+# File > Save As through the real file dialog, typing the path; waits for the file.
+saveAsThroughDialog() {
+    local dialog
+    fileCommand a
+    dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Save As$' | head -1)
+    xdotool windowfocus --sync "$dialog"
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+    waitFor test -s "$1"
+    # Without a window manager the keyboard focus does not come back by itself.
+    xdotool windowfocus --sync "$window"
 }
