@@ -29,8 +29,7 @@ DesignRecovery::DesignRecovery(Prompts& prompts, const AppState& state, DesignDo
       store_(folder) {
     connect(&document_, &DesignDocument::changed, this, &DesignRecovery::designChanged);
     connect(&document_, &DesignDocument::reset, this, &DesignRecovery::designChanged);
-    connect(&document_, &DesignDocument::sheetFormatChanged, this,
-            &DesignRecovery::designChanged);
+    connect(&document_, &DesignDocument::sheetFormatChanged, this, &DesignRecovery::designChanged);
     connect(&document_, &DesignDocument::modifiedChanged, this, [this](bool pending) {
         if (!pending)
             store_.removeOwn();
@@ -45,7 +44,9 @@ std::chrono::milliseconds DesignRecovery::intervalFromEnvironment() {
     return ok && asked > 0 ? std::chrono::milliseconds(asked) : usualInterval;
 }
 
-void DesignRecovery::designChanged() { changedSinceCopy_ = true; }
+void DesignRecovery::designChanged() {
+    changedSinceCopy_ = true;
+}
 
 void DesignRecovery::writeCopy() {
     if (!changedSinceCopy_ || !document_.changesPending())
@@ -64,11 +65,10 @@ void DesignRecovery::offerOrphans() {
     if (orphans.isEmpty())
         return;
     const RecoveryStore::Orphan& newest = orphans.front();
-    const int answer = prompts_.choice(QStringLiteral("Recover the unsaved design from %1?")
-                                           .arg(whenWritten(newest.writtenAt)),
-                                       state_.AppTitle, Prompts::Icon::Question,
-                                       {QStringLiteral("&Recover"), QStringLiteral("&Discard"),
-                                        QStringLiteral("&Later")});
+    const int answer = prompts_.choice(
+        QStringLiteral("Recover the unsaved design from %1?").arg(whenWritten(newest.writtenAt)),
+        state_.AppTitle, Prompts::Icon::Question,
+        {QStringLiteral("&Recover"), QStringLiteral("&Discard"), QStringLiteral("&Later")});
     if (answer == 0 && files_.recover(newest.copyPath, newest.originalName)) {
         RecoveryStore::discard(newest.copyPath);
         // The recovered design is this designer's unsaved work now.

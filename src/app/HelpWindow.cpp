@@ -29,4 +29,6 @@ bool HelpWindow::showTopic(const QString& helpFile, const QString& topic) {
     return true;
 }
 
-QString HelpWindow::currentTopic() const { return browser_->source().fragment(); }
+QString HelpWindow::currentTopic() const {
+    return browser_->source().fragment();
+}

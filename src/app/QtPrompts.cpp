@@ -18,34 +18,48 @@ namespace {
 
 QMessageBox::Icon boxIcon(Prompts::Icon icon) {
     switch (icon) {
-    case Prompts::Icon::Information: return QMessageBox::Information;
-    case Prompts::Icon::Question: return QMessageBox::Question;
-    case Prompts::Icon::Exclamation: return QMessageBox::Warning;
-    case Prompts::Icon::Critical: return QMessageBox::Critical;
-    case Prompts::Icon::None: break;
+    case Prompts::Icon::Information:
+        return QMessageBox::Information;
+    case Prompts::Icon::Question:
+        return QMessageBox::Question;
+    case Prompts::Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Prompts::Icon::Critical:
+        return QMessageBox::Critical;
+    case Prompts::Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons boxButtons(Prompts::Buttons buttons) {
     switch (buttons) {
-    case Prompts::Buttons::Ok: return QMessageBox::Ok;
-    case Prompts::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case Prompts::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Prompts::Buttons::Ok:
+        return QMessageBox::Ok;
+    case Prompts::Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Prompts::Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
     case Prompts::Buttons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case Prompts::Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case Prompts::Buttons::RetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
 
 Prompts::Answer answerOf(int button) {
     switch (button) {
-    case QMessageBox::Ok: return Prompts::Answer::Ok;
-    case QMessageBox::Yes: return Prompts::Answer::Yes;
-    case QMessageBox::No: return Prompts::Answer::No;
-    case QMessageBox::Retry: return Prompts::Answer::Retry;
-    default: return Prompts::Answer::Cancel;
+    case QMessageBox::Ok:
+        return Prompts::Answer::Ok;
+    case QMessageBox::Yes:
+        return Prompts::Answer::Yes;
+    case QMessageBox::No:
+        return Prompts::Answer::No;
+    case QMessageBox::Retry:
+        return Prompts::Answer::Retry;
+    default:
+        return Prompts::Answer::Cancel;
     }
 }
 
@@ -86,11 +100,11 @@ QString QtPrompts::openFileName(const QString& title, const QString& folder,
     return QFileDialog::getOpenFileName(parent_, title, folder, filter);
 }
 
-QString QtPrompts::saveFileName(const QString& title, const QString& folder,
-                                const QString& filter, const QString& proposedName) {
+QString QtPrompts::saveFileName(const QString& title, const QString& folder, const QString& filter,
+                                const QString& proposedName) {
     // The system asks its own overwrite question after the dialog.
-    return QFileDialog::getSaveFileName(parent_, title, QDir(folder).filePath(proposedName),
-                                        filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(parent_, title, QDir(folder).filePath(proposedName), filter,
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<QFont> QtPrompts::font(const QFont& initial, const QString& title) {

@@ -31,8 +31,8 @@ public:
     // filter such as "Forms (*.frm)".
     virtual QString openFileName(const QString& title, const QString& folder,
                                  const QString& filter) = 0;
-    virtual QString saveFileName(const QString& title, const QString& folder,
-                                 const QString& filter, const QString& proposedName) = 0;
+    virtual QString saveFileName(const QString& title, const QString& folder, const QString& filter,
+                                 const QString& proposedName) = 0;
     virtual std::optional<QFont> font(const QFont& initial, const QString& title) = 0;
     virtual std::optional<QColor> colour(const QColor& initial, const QString& title) = 0;
     // Lets the user set up the printer; false when cancelled.

@@ -123,8 +123,7 @@ BatchPrinter::ExitStatus BatchPrinter::listStocks() const {
             QStringLiteral("No label stock matches \"%1\".").arg(options_.stockWords));
         return NotPrinted;
     }
-    return StandardOutput::write((lines.join(u'\n') + u'\n').toLocal8Bit()) ? Printed
-                                                                            : NotPrinted;
+    return StandardOutput::write((lines.join(u'\n') + u'\n').toLocal8Bit()) ? Printed : NotPrinted;
 }
 
 bool BatchPrinter::takeStock(Design& design) const {

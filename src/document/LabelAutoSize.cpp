@@ -1,8 +1,8 @@
 // Sizing labels to their captions.
 #include "document/LabelAutoSize.h"
 
-#include "document/LabelPart.h"
 #include "base/TwipsFont.h"
+#include "document/LabelPart.h"
 
 #include <QFontMetricsF>
 #include <QStringList>

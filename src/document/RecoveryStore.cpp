@@ -35,8 +35,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
 } // namespace
 
 RecoveryStore::RecoveryStore(QString folder)
-    : folder_(std::move(folder)),
-      session_(QUuid::createUuid().toString(QUuid::Id128).left(16)) {}
+    : folder_(std::move(folder)), session_(QUuid::createUuid().toString(QUuid::Id128).left(16)) {}
 
 RecoveryStore::~RecoveryStore() = default;
 
@@ -69,8 +68,7 @@ QString RecoveryStore::ownPath(const QString& kind) const {
     return QDir(folder_).filePath(session_ + u'-' + kind);
 }
 
-bool RecoveryStore::writeDesign(const Design& design, const QString& originalName,
-                                QString* error) {
+bool RecoveryStore::writeDesign(const Design& design, const QString& originalName, QString* error) {
     return claim(error) && writeWhole(ownPath(nameKind), originalName.toUtf8(), error) &&
            FormFileWriter::save(ownPath(designKind), design, error);
 }

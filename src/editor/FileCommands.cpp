@@ -125,8 +125,8 @@ bool FileCommands::readForm(const QString& path, const std::optional<QString>& r
     {
         const BusyPointer busy;
         canvas->hide();
-        result = recoveredName ? document_.loadRecovered(path, *recoveredName)
-                               : document_.load(path);
+        result =
+            recoveredName ? document_.loadRecovered(path, *recoveredName) : document_.load(path);
         canvas->show();
     }
     if (result == FormFileReader::Result::Incompatible) {

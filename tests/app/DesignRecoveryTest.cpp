@@ -1,7 +1,7 @@
 // Recovery of unsaved work through the real windows: the copy written while the design has
 // unsaved changes, the offer on the next start and its three answers.
-#include "DesignerFixture.h"
 #include "app/DesignRecovery.h"
+#include "DesignerFixture.h"
 #include "document/FormFileWriter.h"
 #include "editor/FileCommands.h"
 

@@ -1,9 +1,9 @@
 // Recovery copies: written beside a lock, never over the user's file; a copy is offered only
 // once its designer no longer runs, whether it ended or died.
+#include "document/RecoveryStore.h"
 #include "document/Design.h"
 #include "document/FormFileReader.h"
 #include "document/FormFileWriter.h"
-#include "document/RecoveryStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -41,7 +41,7 @@ TEST_F(CanvasGrid, GridItemsSetTheStepAndRedraw) {
     EXPECT_EQ(state().GridSize, 288);
     EXPECT_EQ(checkedItem(), 7);
     EXPECT_EQ(lineCount(), 17u + 10u);
-    gridItem(14)->trigger();  // "&Disabled"
+    gridItem(14)->trigger(); // "&Disabled"
     EXPECT_EQ(state().GridSize, 12);
     EXPECT_EQ(lineCount(), 2u);
 }
@@ -54,13 +54,12 @@ TEST_F(CanvasGrid, CustomizeAnswers) {
         std::optional<QString> answer;
         int step;
     } cases[] = {
-        {11, "0.3", 432},        // inches: lines, no numbers
-        {12, "abc", 432},        // letters leave the step
-        {12, "", 432},           // so does an empty answer
-        {11, std::nullopt, 432}, // and Cancel
-        {11, "100", 432},        // 144000 twips is out of range
-        {12, "0.5", 288},
-        {12, "0", 0},            // taken, draws only the edges
+        {11, "0.3", 432},                      // inches: lines, no numbers
+        {12, "abc", 432},                      // letters leave the step
+        {12, "", 432},                         // so does an empty answer
+        {11, std::nullopt, 432},               // and Cancel
+        {11, "100", 432},                      // 144000 twips is out of range
+        {12, "0.5", 288},        {12, "0", 0}, // taken, draws only the edges
         {11, "-1", -1440},
     };
     for (const auto& c : cases) {
@@ -134,7 +133,7 @@ TEST_F(CanvasGrid, ScrollingSlidesTheCanvasAndKeepsItsVisibleEdges) {
     EXPECT_EQ(after.left(), -1500);
     EXPECT_EQ(after.right(), before.right());
     EXPECT_EQ(after.height(), editor->heightTwips() - 1200 + 3000);
-    find("mnuLegal")->trigger();  // a new format scrolls back to the origin
+    find("mnuLegal")->trigger(); // a new format scrolls back to the origin
     EXPECT_EQ(canvas->geometryTwips().topLeft(), QPointF(0, 0));
     EXPECT_EQ(editor->verticalScrollBar()->value(), 0);
 }

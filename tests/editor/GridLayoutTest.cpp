@@ -27,7 +27,7 @@ TEST(GridLayout, BusinessCardAtAQuarterInch) {
     const std::vector<double> xs = verticalXs(grid);
     ASSERT_EQ(xs.size(), 14u);
     EXPECT_EQ(xs.front(), 360);
-    EXPECT_EQ(xs.back(), 5040);  // the right edge is the last line
+    EXPECT_EQ(xs.back(), 5040); // the right edge is the last line
     EXPECT_EQ(grid.lines.size(), 14u + 8u);
     EXPECT_EQ(grid.lines.back(), QLineF(0, 2880, 5040, 2880));
     EXPECT_EQ(numberTexts(grid), (QStringList{" 1", " 2", " 3", " 1", " 2"}));

@@ -24,8 +24,8 @@ SheetFormat marked() {
 } // namespace
 
 TEST(DefaultTemplate, ReadsTheFirstEightLinesOnly) {
-    const SheetFormat f =
-        readFrom("True\r\nFalse\r\n1080\r\n720\r\n5040\r\n2880\r\n5\r\n2\r\n1\r\n240\r\n120\r\n\r\n");
+    const SheetFormat f = readFrom(
+        "True\r\nFalse\r\n1080\r\n720\r\n5040\r\n2880\r\n5\r\n2\r\n1\r\n240\r\n120\r\n\r\n");
     EXPECT_TRUE(f.InchesFlag);
     EXPECT_FALSE(f.MillimetersFlag);
     EXPECT_EQ(f.LeftMargin, 1080);
@@ -105,8 +105,9 @@ TEST_F(StartUp, WithoutDefaultTemplateTheLabelFillsTheCanvas) {
 }
 
 TEST_F(StartUp, DefaultTemplateGivesTheFormatButNotGapsOrCropMarks) {
-    writeProgramFile("DEFAULT.fmt",
-                     "True\r\nFalse\r\n1080\r\n720\r\n5040\r\n2880\r\n5\r\n2\r\n1\r\n240\r\n0\r\n\r\n");
+    writeProgramFile(
+        "DEFAULT.fmt",
+        "True\r\nFalse\r\n1080\r\n720\r\n5040\r\n2880\r\n5\r\n2\r\n1\r\n240\r\n0\r\n\r\n");
     start(QLocale::MetricSystem);
     const SheetFormat& f = design().SheetFormat;
     EXPECT_TRUE(f.InchesFlag);

@@ -1,6 +1,6 @@
 // Each standard format chosen from the Formats menu of the real Form Editor.
-#include "DesignerFixture.h"
 #include "formats/StandardFormats.h"
+#include "DesignerFixture.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -37,10 +37,10 @@ const Expected formats[] = {
      "Form Editor (3.5 '' Diskette, 3 c, 5 r) ", 31},
     {"mnuLetterA4", 360, 360, 11376, 16387, 1, 1, 453, false,
      "Form Editor  (A4 Letter Size 297 mm x 210 mm) ", 31},
-    {"mnuLetter", 360, 360, 11520, 15120, 1, 1, 453, true,
-     "Form Editor (Letter Size 11'' x 8½'')", 31},
-    {"mnuLegal", 360, 360, 11520, 19440, 1, 1, 453, true,
-     "Form Editor (Legal Letter 14'' x 8½'')", 31},
+    {"mnuLetter", 360, 360, 11520, 15120, 1, 1, 453, true, "Form Editor (Letter Size 11'' x 8½'')",
+     31},
+    {"mnuLegal", 360, 360, 11520, 19440, 1, 1, 453, true, "Form Editor (Legal Letter 14'' x 8½'')",
+     31},
     {"mnuExecutive", 360, 360, 9720, 14400, 1, 1, 453, true,
      "Form Editor (Executive Letter 10½'' x 7¼'')", 30},
 };

@@ -798,5 +798,6 @@ TEST_F(PrintRunTest, ARunTakenUpAtACheckpointDrawsItsSheetsAsTheWholeRunDoesAndO
     }
     // The run went through the 120 labels of its four sheets and no others.
     EXPECT_EQ(resumedState.LabelCounter - checkpoints.at(7).LabelCounter, 120);
-    EXPECT_EQ(prompts.messages(), wholeSaid + wholeSaid) << "the resumed run says what the whole one said";
+    EXPECT_EQ(prompts.messages(), wholeSaid + wholeSaid)
+        << "the resumed run says what the whole one said";
 }

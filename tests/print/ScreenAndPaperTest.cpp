@@ -297,7 +297,8 @@ protected:
         FigureRecorder paper(twipsToPaper());
         {
             RecordedPaper surface(paper);
-            EXPECT_EQ(PrintRun(design, state, view, prompts).run(surface), PrintRun::Outcome::Printed);
+            EXPECT_EQ(PrintRun(design, state, view, prompts).run(surface),
+                      PrintRun::Outcome::Printed);
         }
         return paper.drawn;
     }

@@ -16,7 +16,7 @@ Prompts::Answer ScriptedPrompts::message(const QString& text, const QString& tit
     shown.push_back({"message", text, title, icon, buttons, {}, {}, {}, {}, {}});
     const Answer fallback = buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     if (buttons == Buttons::Ok && answers_.empty())
-        return Answer::Ok;  // a plain notice needs no scripted answer
+        return Answer::Ok; // a plain notice needs no scripted answer
     return next(answers_, fallback);
 }
 

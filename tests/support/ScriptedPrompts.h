@@ -11,8 +11,8 @@
 class ScriptedPrompts : public Prompts {
 public:
     struct Shown {
-        QString kind;  // "message", "choice", "input", "open", "save", "font", "colour", "print"
-        QString text;  // message or input prompt
+        QString kind; // "message", "choice", "input", "open", "save", "font", "colour", "print"
+        QString text; // message or input prompt
         QString title;
         Icon icon = Icon::None;
         Buttons buttons = Buttons::Ok;
@@ -20,7 +20,7 @@ public:
         QString filter;
         QString proposedName;
         QStringList choices; // the buttons of a question with buttons of its own
-        QFont font{}; // the font a fonts dialog opened on
+        QFont font{};        // the font a fonts dialog opened on
     };
 
     void answer(Answer a) { answers_.push_back(a); }
