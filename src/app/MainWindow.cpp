@@ -137,8 +137,11 @@ void MainWindow::childActivated(QMdiSubWindow* window) {
 MainWindow::~MainWindow() {
     // The children are destroyed after this object is no longer a MainWindow; their activation
     // must not reach childActivated on the way out. They go before the state and the document
-    // that they were handed.
+    // that they were handed. Nor may the events of a workspace half taken down reach
+    // eventFilter, which asks the workspace for its viewport.
     disconnect(mdiArea_, nullptr, this, nullptr);
+    mdiArea_->viewport()->removeEventFilter(this);
+    editorFrame_->removeEventFilter(this);
     delete mdiArea_;
 }
 
