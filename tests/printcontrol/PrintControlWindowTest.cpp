@@ -61,6 +61,20 @@ protected:
         return printing;
     }
 
+    // The window printing through its own Qt printer into a PDF on Letter, with a name from the
+    // import file and a serial number from 100 on each label.
+    PrintControlWindow* openPrintingNamesAndNumbersTo(const QString& pdf) {
+        PrintControlWindow* printing = open();
+        printing->setSurfaceFactory({});
+        QPrinter& printer = printing->printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        addText("*Import*[1]");
+        addText("*Numbering* 100", ObjectKind::Text, 400);
+        return printing;
+    }
+
     template <typename T> T* control(const QString& name) const { return find<T>(name); }
 
     void addText(const QString& caption, ObjectKind kind = ObjectKind::Text, float top = 0) {
@@ -330,15 +344,9 @@ TEST_F(PrintControlWindowTest, TheCalibrationSheetPrintsCrosshairsAndItsOffsets)
 }
 
 TEST_F(PrintControlWindowTest, ThePreviewShowsThePagesOfThePdfOneAtATimeAndPrintsFromThere) {
-    PrintControlWindow* printing = open();
-    printing->setSurfaceFactory({});
-    QPrinter& printer = printing->printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = programFolder.filePath("sheets.pdf");
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    addText("*Import*[1]");
-    addText("*Numbering* 100", ObjectKind::Text, 400);
+    PrintControlWindow* printing = openPrintingNamesAndNumbersTo(pdf);
+    const QPrinter& printer = printing->printer();
     chooseRecords(45);
 
     QTest::mouseClick(control<QPushButton>("Previewbutton"), Qt::LeftButton);
@@ -381,15 +389,9 @@ TEST_F(PrintControlWindowTest, ThePreviewShowsThePagesOfThePdfOneAtATimeAndPrint
 }
 
 TEST_F(PrintControlWindowTest, APageFarIntoThePreviewRunsOnlyFromTheCheckpointBeforeIt) {
-    PrintControlWindow* printing = open();
-    printing->setSurfaceFactory({});
-    QPrinter& printer = printing->printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = programFolder.filePath("sheets.pdf");
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    addText("*Import*[1]");
-    addText("*Numbering* 100", ObjectKind::Text, 400);
+    PrintControlWindow* printing = openPrintingNamesAndNumbersTo(pdf);
+    const QPrinter& printer = printing->printer();
     chooseRecords(40 * 30);
 
     QTest::mouseClick(control<QPushButton>("Previewbutton"), Qt::LeftButton);
