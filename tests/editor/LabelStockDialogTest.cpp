@@ -2,7 +2,7 @@
 // filters, OK as one undoable step, the caption, recent stocks first, and every stock of the
 // installed catalogue that can be chosen found by its number.
 #include "editor/LabelStockDialog.h"
-#include "DesignerFixture.h"
+#include "EditingFixture.h"
 #include "editor/Canvas.h"
 #include "formats/LabelStockCatalogue.h"
 
@@ -19,15 +19,10 @@
 
 namespace {
 
-class LabelStockDialogTest : public DesignerFixture {
+class LabelStockDialogTest : public EditingFixture {
 protected:
     void SetUp() override {
-        DesignerFixture::SetUp();
-        start();
-        // Keys go where the focus is, and only an active window has one.
-        window->activateWindow();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EditingFixture::SetUp();
         editor->setLabelStocks(catalogue);
     }
 
