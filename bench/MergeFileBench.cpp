@@ -40,16 +40,25 @@ void countRecords(benchmark::State& run, const MergeEditorWindow& window) {
     run.SetItemsProcessed(run.iterations() * filled);
 }
 
+// Opening a file of run.range(0) records. The work counted is the records the grid then holds,
+// which must be every record of the file, with the bytes its rows take.
 void openImportFile(benchmark::State& run) {
     const QTemporaryDir dir;
-    const QString path = writeImportFile(dir);
+    const int count = int(run.range(0));
+    const QString path = writeImportFile(dir, count);
     SilentPrompts prompts;
     const AppState state;
     MergeEditorWindow window(prompts, state);
     for (auto _ : run)
         if (!window.openFile(path))
             run.SkipWithError(prompts.lastMessage.toStdString().c_str());
-    countRecords(run, window);
+    const auto* model = window.findChild<MergeRecordModel*>();
+    // An opened file's records are followed by five empty rows.
+    if (!model || model->rowCount() != count + 5)
+        run.SkipWithError("the grid does not hold every record");
+    run.SetItemsProcessed(run.iterations() * count);
+    run.counters["MB held"] = model ? double(model->bytesHeld()) / (1 << 20) : 0;
+    run.counters["MB file"] = double(QFile(path).size()) / (1 << 20);
 }
 
 void saveImportFile(benchmark::State& run) {
@@ -67,26 +76,7 @@ void saveImportFile(benchmark::State& run) {
     countRecords(run, reopened);
 }
 
-void openMillionRecords(benchmark::State& run) {
-    const QTemporaryDir dir;
-    const int million = 1000000;
-    const QString path = writeImportFile(dir, million);
-    SilentPrompts prompts;
-    const AppState state;
-    MergeEditorWindow window(prompts, state);
-    for (auto _ : run)
-        if (!window.openFile(path))
-            run.SkipWithError(prompts.lastMessage.toStdString().c_str());
-    const auto* model = window.findChild<MergeRecordModel*>();
-    if (!model || model->rowCount() != million + 5)
-        run.SkipWithError("the grid does not hold every record");
-    run.SetItemsProcessed(run.iterations() * million);
-    run.counters["MB held"] = model ? double(model->bytesHeld()) / (1 << 20) : 0;
-    run.counters["MB file"] = double(QFile(path).size()) / (1 << 20);
-}
-
-BENCHMARK(openImportFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(openImportFile)->Arg(records)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveImportFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(openMillionRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
