@@ -45,7 +45,9 @@ fileCommand() {
 
 # startX WIDTHxHEIGHT: the display, and a HOME of the script's own.
 startX() {
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # No reset when the last client goes: a designer started after another ended must connect.
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$work/display" \
+        2>"$work/xvfb.log" &
     xvfb=$!
     waitFor test -s "$work/display"
     export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
