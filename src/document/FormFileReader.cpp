@@ -130,7 +130,8 @@ void readHead(TextLineReader& lines, SheetFormat& format) {
     read(format.RowGap, next(), leading);
     // Files written before papers were stored leave it empty: their paper follows the unit.
     format.Paper = PaperSizes::fromFileText(next());
-    lines.readLine();
+    // Likewise the labels' shape: rectangles for files written before shapes were stored.
+    format.Outline = LabelOutline::fromFileText(next());
 }
 
 // The state machine over the lines after the head.

@@ -42,7 +42,8 @@ void writeHead(Lines& lines, const SheetFormat& format) {
     // The paper goes on a line that earlier readers skip, and stays empty for a design that
     // never chose one, so such a file is written as before.
     lines.text(format.Paper ? PaperSizes::fileText(*format.Paper) : QString());
-    lines.text({});
+    // Likewise the labels' shape, empty for rectangles.
+    lines.text(format.Outline.fileText());
 }
 
 void writeImage(Lines& lines, qint16 index, const ImagePart& image) {

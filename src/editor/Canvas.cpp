@@ -231,7 +231,23 @@ void Canvas::paintBackground() {
                              Qt::AlignLeft | Qt::AlignTop, number.text);
         }
     }
+    paintLabelOutline(painter);
     backgroundValid_ = true;
+}
+
+// Round, elliptic, CD and rounded labels show their real edge over the grid, so that objects can
+// be kept off the parts of the box that are not label; the guide never prints.
+void Canvas::paintLabelOutline(QPainter& painter) const {
+    const LabelOutline& outline = document_.sheetFormat().Outline;
+    if (outline.shape == LabelShape::Rectangle)
+        return;
+    painter.save();
+    painter.scale(1.0 / twipsPerPixelX(), 1.0 / twipsPerPixelY());
+    painter.translate(-viewOrigin_);
+    painter.setPen(QPen(outlineGuideColour(), 0, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline.path(QRectF(QPointF(0, 0), labelSize_)));
+    painter.restore();
 }
 
 void Canvas::paintObjectLayer() {

@@ -14,6 +14,7 @@
 #include <optional>
 
 class DesignDocument;
+class QPainter;
 
 class Canvas : public QWidget {
     Q_OBJECT
@@ -61,6 +62,7 @@ public:
     void showPreview(const std::optional<Design>& design);
 
     static QColor drawingColour() { return QColor(0, 128, 0); }
+    static QColor outlineGuideColour() { return QColor(0, 90, 200); }
     static QFont rulerFont();
 
 signals:
@@ -74,6 +76,7 @@ protected:
 
 private:
     void paintBackground();
+    void paintLabelOutline(QPainter& painter) const;
     // The layers are kept at the screen's device pixels, so that they draw sharp on it.
     bool layersMatchScreen() const;
     // A rectangle of the widget in the device pixels of its layers.

@@ -35,13 +35,13 @@ const std::vector<Kind>& kinds() {
          [](const LabelStock& s) { return s.categories.contains(u"business-card"); }},
         {"CD and DVD labels",
          [](const LabelStock& s) {
-             return s.shape == LabelShape::Cd || s.categories.contains(u"media");
+             return s.outline.shape == LabelShape::Cd || s.categories.contains(u"media");
          }},
-        {"Round labels", [](const LabelStock& s) { return s.shape == LabelShape::Round; }},
-        {"Elliptical labels", [](const LabelStock& s) { return s.shape == LabelShape::Ellipse; }},
+        {"Round labels", [](const LabelStock& s) { return s.outline.shape == LabelShape::Round; }},
+        {"Elliptical labels", [](const LabelStock& s) { return s.outline.shape == LabelShape::Ellipse; }},
         {"Rectangular labels",
          [](const LabelStock& s) {
-             return s.shape == LabelShape::Rectangle || s.shape == LabelShape::RoundedRectangle;
+             return s.outline.shape == LabelShape::Rectangle || s.outline.shape == LabelShape::RoundedRectangle;
          }},
         {"Name badges", [](const LabelStock& s) { return s.categories.contains(u"name-badge"); }},
         {"Filing labels", [](const LabelStock& s) { return s.categories.contains(u"filing"); }},

@@ -5,43 +5,7 @@
 #include "formats/PaperSizes.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
-
-namespace {
-
-// The outline of one label in its box.
-QPainterPath labelOutline(const LabelStock& stock, const QRectF& box) {
-    QPainterPath path;
-    switch (stock.shape) {
-    case LabelShape::Rectangle:
-        path.addRect(box);
-        break;
-    case LabelShape::RoundedRectangle:
-        path.addRoundedRect(box, stock.cornerRadius, stock.cornerRadius);
-        break;
-    case LabelShape::Round:
-    case LabelShape::Ellipse:
-        path.addEllipse(box);
-        break;
-    case LabelShape::Cd: {
-        // A clipped CD label is the disc cut to its box.
-        const double radius = std::max(box.width(), box.height()) / 2;
-        QPainterPath disc;
-        disc.addEllipse(box.center(), radius, radius);
-        QPainterPath clip;
-        clip.addRect(box);
-        path = disc.intersected(clip);
-        QPainterPath hole;
-        hole.addEllipse(box.center(), stock.holeRadius, stock.holeRadius);
-        path = path.subtracted(hole);
-        break;
-    }
-    }
-    return path;
-}
-
-} // namespace
 
 SheetPreview::SheetPreview(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Sheetpreview"));
@@ -74,7 +38,7 @@ void SheetPreview::paintEvent(QPaintEvent*) {
     for (const LabelGrid& grid : stock_->grids)
         for (int row = 0; row < grid.ny; ++row)
             for (int column = 0; column < grid.nx; ++column)
-                painter.drawPath(labelOutline(
-                    *stock_, QRectF(grid.x0 + column * grid.dx, grid.y0 + row * grid.dy,
-                                    stock_->labelWidth, stock_->labelHeight)));
+                painter.drawPath(
+                    stock_->outline.path(QRectF(grid.x0 + column * grid.dx, grid.y0 + row * grid.dy,
+                                                stock_->labelWidth, stock_->labelHeight)));
 }

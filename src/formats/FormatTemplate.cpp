@@ -127,6 +127,8 @@ bool readPrivate(QIODevice& device, SheetFormat& format) {
     setWhole(read.CropMarks, NumberRules::leadingNumber(lines[8]));
     length(read.ColumnGap, 10);
     length(read.RowGap, 11);
+    // A private format knows nothing of shapes: its labels are rectangles.
+    read.Outline = {};
     format = read;
     return true;
 }

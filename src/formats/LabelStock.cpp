@@ -25,21 +25,6 @@ std::optional<SheetFormat> LabelStock::sheetFormat() const {
     format.ColumnGap = grid.nx > 1 ? float(grid.dx - labelWidth) : 0.0f;
     format.RowGap = grid.ny > 1 ? float(grid.dy - labelHeight) : 0.0f;
     format.Paper = paper;
+    format.Outline = outline;
     return format;
-}
-
-QString labelShapeName(LabelShape shape) {
-    switch (shape) {
-    case LabelShape::Rectangle:
-        return QStringLiteral("rectangle");
-    case LabelShape::RoundedRectangle:
-        return QStringLiteral("rounded");
-    case LabelShape::Round:
-        return QStringLiteral("round");
-    case LabelShape::Ellipse:
-        return QStringLiteral("ellipse");
-    case LabelShape::Cd:
-        return QStringLiteral("CD");
-    }
-    return {};
 }

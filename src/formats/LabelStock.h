@@ -10,8 +10,6 @@
 #include <optional>
 #include <vector>
 
-enum class LabelShape { Rectangle, RoundedRectangle, Round, Ellipse, Cd };
-
 // One grid of labels: nx columns and ny rows, the first label at x0, y0, neighbours dx and dy
 // apart (left edge to left edge, top edge to top edge).
 struct LabelGrid {
@@ -30,11 +28,9 @@ struct LabelStock {
     QString description;
     QString paperId; // the catalogue's paper ("US-Letter", "A4", "Other" for a size of its own)
     QPageSize paper;
-    LabelShape shape = LabelShape::Rectangle;
+    LabelOutline outline;
     int labelWidth = 0; // the label's box; a round or CD label's is its diameter
     int labelHeight = 0;
-    int cornerRadius = 0; // rounded rectangles
-    int holeRadius = 0;   // CD labels
     QStringList categories;
     std::vector<LabelGrid> grids;
     // The product number whose stock this one copies ("8160 is 5160"); empty for a stock of
@@ -53,5 +49,3 @@ struct LabelStock {
     // less the height, and the stock's paper and unit; none for a stock that cannot be chosen.
     std::optional<::SheetFormat> sheetFormat() const;
 };
-
-QString labelShapeName(LabelShape shape);

@@ -164,7 +164,7 @@ void LabelStockCatalogue::buildSearchText() {
     for (const LabelStock& stock : stocks_) {
         searchText_.push_back(QStringList{stock.maker, stock.product, stock.description,
                                           sizeText(stock), PaperSizes::displayName(stock.paper),
-                                          stock.equivalentOf, labelShapeName(stock.shape)}
+                                          stock.equivalentOf, labelShapeName(stock.outline.shape)}
                                   .join(u'\n')
                                   .toLower());
     }

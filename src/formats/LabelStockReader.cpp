@@ -142,13 +142,13 @@ private:
             width = lengthAttribute(a, QLatin1String("width"));
             height = lengthAttribute(a, QLatin1String("height"));
             const std::optional<int> round = lengthAttribute(a, QLatin1String("round"), 0);
-            stock.cornerRadius = round.value_or(0);
-            stock.shape =
-                stock.cornerRadius > 0 ? LabelShape::RoundedRectangle : LabelShape::Rectangle;
+            stock.outline.cornerRadius = round.value_or(0);
+            stock.outline.shape = stock.outline.cornerRadius > 0 ? LabelShape::RoundedRectangle
+                                                                 : LabelShape::Rectangle;
         } else if (kind == u"Label-ellipse") {
             width = lengthAttribute(a, QLatin1String("width"));
             height = lengthAttribute(a, QLatin1String("height"));
-            stock.shape = LabelShape::Ellipse;
+            stock.outline.shape = LabelShape::Ellipse;
         } else if (kind == u"Label-round" || kind == u"Label-cd") {
             // The diameter is rounded, not twice a rounded radius.
             const std::optional<double> radius = exactTwips(a.value(QLatin1String("radius")));
@@ -157,9 +157,9 @@ private:
                 width = lengthAttribute(a, QLatin1String("width"), diameter);
                 height = lengthAttribute(a, QLatin1String("height"), diameter);
             }
-            stock.shape = kind == u"Label-cd" ? LabelShape::Cd : LabelShape::Round;
+            stock.outline.shape = kind == u"Label-cd" ? LabelShape::Cd : LabelShape::Round;
             if (kind == u"Label-cd")
-                stock.holeRadius = lengthAttribute(a, QLatin1String("hole"), 0).value_or(0);
+                stock.outline.holeRadius = lengthAttribute(a, QLatin1String("hole"), 0).value_or(0);
         } else {
             refuse(stock, QStringLiteral("its label shape \"%1\" is unknown").arg(kind));
         }

@@ -1,6 +1,8 @@
 // How labels lie on a printed page: label size, rows and columns, margins and gaps, in twips.
 #pragma once
 
+#include "formats/LabelOutline.h"
+
 #include <QPageSize>
 #include <QtGlobal>
 #include <algorithm>
@@ -21,6 +23,8 @@ struct SheetFormat {
     // The paper the design prints on; none for a design that never chose one, which prints on
     // the paper of its unit (printPaper()).
     std::optional<QPageSize> Paper;
+    // The labels' real shape inside their box, a guide on the canvas that never prints.
+    LabelOutline Outline;
 
     // Letter for inches and A4 for millimetres unless the design chose a paper.
     QPageSize printPaper() const;

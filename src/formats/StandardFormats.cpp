@@ -23,6 +23,7 @@ void StandardFormat::applyTo(SheetFormat& format) const {
     format.InchesFlag = inches;
     format.MillimetersFlag = !inches;
     format.Paper = QPageSize(paper);
+    format.Outline = {};
 }
 
 const std::vector<StandardFormat>& standardFormats() {

@@ -813,14 +813,6 @@ QList<QPointF> wordCorners(const QString& pdf, const QString& word) {
     return corners;
 }
 
-QSizeF pdfPagePoints(const QString& pdf) {
-    const QString info = QString::fromUtf8(PdfInspection::runTool("pdfinfo", {pdf}));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
-    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
-                            : QSizeF();
-}
-
 } // namespace
 
 TEST_F(BatchPrinterTest, ArgumentsThatAreNotInTheFileNameEncodingAreRefusedAndNothingIsWritten) {
@@ -924,8 +916,8 @@ TEST_F(BatchPrinterTest, AStockByNumberPutsEachColumnsFirstLabelWhereTheCatalogu
         print({form, "--stock", "Avery 5160", "-i", records, "-n", "1", "-o", pdf});
     ASSERT_EQ(result.status, 0) << result.errors.toStdString();
     EXPECT_TRUE(result.errors.isEmpty()) << result.errors.toStdString();
-    EXPECT_NEAR(pdfPagePoints(pdf).width(), 612, 0.5);
-    EXPECT_NEAR(pdfPagePoints(pdf).height(), 792, 0.5);
+    EXPECT_NEAR(PdfInspection::pdfPagePoints(pdf).width(), 612, 0.5);
+    EXPECT_NEAR(PdfInspection::pdfPagePoints(pdf).height(), 792, 0.5);
     // The catalogue: first label at 0.15625 in, 0.5 in; columns 2.78125 in apart. The text
     // sits on the label's corner, so its left edge is the label's.
     const double pointsPerMillimetre = 72 / 25.4;
@@ -989,8 +981,8 @@ TEST_F(BatchPrinterTest, ADesignPrintsOnThePaperOfItsStockWithoutAFitWarning) {
         const Result result = print({saveForm(), "--stock", c.stock, "-o", pdf});
         ASSERT_EQ(result.status, 0) << result.errors.toStdString();
         EXPECT_TRUE(result.errors.isEmpty()) << result.errors.toStdString();
-        EXPECT_NEAR(pdfPagePoints(pdf).width(), c.points.width(), 0.5);
-        EXPECT_NEAR(pdfPagePoints(pdf).height(), c.points.height(), 0.5);
+        EXPECT_NEAR(PdfInspection::pdfPagePoints(pdf).width(), c.points.width(), 0.5);
+        EXPECT_NEAR(PdfInspection::pdfPagePoints(pdf).height(), c.points.height(), 0.5);
     }
     // A design that names no paper prints on its unit's: A4 for millimetres.
     standardFormat("mnuLetterA4")->applyTo(design.SheetFormat);
@@ -999,5 +991,5 @@ TEST_F(BatchPrinterTest, ADesignPrintsOnThePaperOfItsStockWithoutAFitWarning) {
     const Result result = print({saveForm(), "-o", a4});
     ASSERT_EQ(result.status, 0) << result.errors.toStdString();
     EXPECT_TRUE(result.errors.isEmpty()) << result.errors.toStdString();
-    EXPECT_NEAR(pdfPagePoints(a4).height(), 841.9, 0.5);
+    EXPECT_NEAR(PdfInspection::pdfPagePoints(a4).height(), 841.9, 0.5);
 }

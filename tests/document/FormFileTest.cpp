@@ -505,12 +505,16 @@ TEST_F(FormFileTest, LastIndexSetsCounterOverHoles) {
 
 namespace {
 
-QByteArray withPaperLine(QByteArray file, const QByteArray& paper) {
-    // Line 12 of the head: after the eleventh CR LF.
+// The file with a text on one of the head's empty lines (12 or 13).
+QByteArray withHeadLine(QByteArray file, int line, const QByteArray& text) {
     qsizetype at = 0;
-    for (int line = 0; line < 11; ++line)
+    for (int before = 1; before < line; ++before)
         at = file.indexOf("\r\n", at) + 2;
-    return file.insert(at, paper);
+    return file.insert(at, text);
+}
+
+QByteArray withPaperLine(const QByteArray& file, const QByteArray& paper) {
+    return withHeadLine(file, 12, paper);
 }
 
 } // namespace
@@ -556,4 +560,31 @@ TEST_F(FormFileTest, ThePaperRidesOnTheHeadLineEarlierReadersSkip) {
     ASSERT_EQ(readBytes(withPaperLine(fixture("every-kind.frm"), "wallpaper")),
               FormFileReader::Result::Read);
     EXPECT_FALSE(design.SheetFormat.Paper);
+}
+
+TEST_F(FormFileTest, TheLabelShapeRidesOnTheLastHeadLineEarlierReadersSkip) {
+    const struct {
+        LabelOutline outline;
+        QByteArray line;
+    } cases[] = {{{LabelShape::Round, 0, 0}, "Round"},
+                 {{LabelShape::Ellipse, 0, 0}, "Ellipse"},
+                 {{LabelShape::RoundedRectangle, 90, 0}, "Rounded 90"},
+                 {{LabelShape::Cd, 0, 1170}, "CD 1170"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        ASSERT_EQ(readBytes(fixture("every-kind.frm")), FormFileReader::Result::Read);
+        EXPECT_EQ(design.SheetFormat.Outline, LabelOutline());
+        design.SheetFormat.Outline = c.outline;
+        const QByteArray bytes = written();
+        EXPECT_EQ(bytes, withHeadLine(fixture("every-kind.frm"), 13, c.line));
+        ASSERT_EQ(readBytes(bytes), FormFileReader::Result::Read);
+        EXPECT_EQ(design.SheetFormat.Outline, c.outline);
+    }
+    // A line that names no shape reads as a rectangle, in any letter case as a shape.
+    ASSERT_EQ(readBytes(withHeadLine(fixture("every-kind.frm"), 13, "triangle 3")),
+              FormFileReader::Result::Read);
+    EXPECT_EQ(design.SheetFormat.Outline, LabelOutline());
+    ASSERT_EQ(readBytes(withHeadLine(fixture("every-kind.frm"), 13, " cd 499 ")),
+              FormFileReader::Result::Read);
+    EXPECT_EQ(design.SheetFormat.Outline, (LabelOutline{LabelShape::Cd, 0, 499}));
 }

@@ -104,7 +104,7 @@ TEST_F(LabelStockDialogTest, FiltersNarrowTheListAndRecentStocksComeFirst) {
     auto* kind = control<QComboBox>(dialog, "Kindfilter");
     kind->setCurrentText("CD and DVD labels");
     for (const LabelStock* stock : dialog->shown())
-        EXPECT_TRUE(stock->shape == LabelShape::Cd || stock->categories.contains("media"))
+        EXPECT_TRUE(stock->outline.shape == LabelShape::Cd || stock->categories.contains("media"))
             << stock->title().toStdString();
     auto* paper = control<QComboBox>(dialog, "Paperfilter");
     paper->setCurrentText("Letter");
@@ -167,4 +167,41 @@ TEST_F(LabelStockDialogTest, EveryStockThatCanBeChosenIsFoundByItsNumber) {
     }
     EXPECT_GT(usable, 1300);
     dialog->reject();
+}
+
+namespace {
+
+// Pixels of the label-outline guide on the canvas as the screen shows it.
+int guidePixels(Canvas* canvas) {
+    const QImage shown = canvas->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            count += shown.pixelColor(x, y) == Canvas::outlineGuideColour() ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+TEST_F(LabelStockDialogTest, RoundAndCdStocksShowTheirOutlineAsAGuideThatAStandardFormatTakesAway) {
+    ASSERT_FALSE(catalogue->empty()) << "glabels-data is not installed";
+    EXPECT_EQ(guidePixels(canvas), 0);
+    for (const char* product : {"3274.2", "5824"}) {
+        SCOPED_TRACE(product);
+        LabelStockDialog* dialog = openWithKeys();
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClicks(control<QLineEdit>(dialog, "Searchbox"), QString("Avery ") + product);
+        ASSERT_NE(dialog->chosen(), nullptr);
+        ASSERT_EQ(dialog->chosen()->product, product);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        EXPECT_EQ(document().sheetFormat().Outline, dialog->chosen()->outline);
+        EXPECT_NE(document().sheetFormat().Outline.shape, LabelShape::Rectangle);
+        EXPECT_GT(guidePixels(canvas), 100);
+    }
+    // Undo gives back the plain label; a standard format is a rectangle whatever came before.
+    document().undoStack().undo();
+    EXPECT_EQ(document().sheetFormat().Outline.shape, LabelShape::Round);
+    find("mnuLetter")->trigger();
+    EXPECT_EQ(document().sheetFormat().Outline, LabelOutline());
+    EXPECT_EQ(guidePixels(canvas), 0);
 }

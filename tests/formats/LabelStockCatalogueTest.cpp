@@ -73,12 +73,13 @@ void expectStock(const LabelStockCatalogue& catalogue, const StockRow& row) {
     ASSERT_NE(stock, nullptr) << row.maker << ' ' << row.product;
     EXPECT_TRUE(stock->usable()) << stock->unusableReason.toStdString();
     EXPECT_EQ(stock->paper.id(), row.paper) << row.product;
-    EXPECT_EQ(stock->shape, row.shape) << row.product;
+    EXPECT_EQ(stock->outline.shape, row.shape) << row.product;
     EXPECT_EQ(stock->labelsPerSheet(), row.labelsPerSheet) << row.product;
     const std::optional<SheetFormat> format = stock->sheetFormat();
     ASSERT_TRUE(format) << row.product;
     SheetFormat expected = row.format;
     expected.Paper = QPageSize(row.paper);
+    expected.Outline = stock->outline;
     EXPECT_EQ(*format, expected) << row.product << ": " << format->LeftMargin << ' '
                                  << format->TopMargin << ' ' << format->LabelWidth << ' '
                                  << format->LabelHeight << ' ' << format->ColumnGap << ' '
@@ -101,8 +102,8 @@ TEST(LabelStockFixtures, EveryShapeAndUnitBecomesItsSheetFormat) {
     };
     for (const StockRow& row : rows)
         expectStock(catalogue, row);
-    EXPECT_EQ(catalogue.find(QStringLiteral("acme"), QStringLiteral("a30"))->cornerRadius, 90);
-    EXPECT_EQ(catalogue.find(QStringLiteral("Acme"), QStringLiteral("CD2"))->holeRadius, 499);
+    EXPECT_EQ(catalogue.find(QStringLiteral("acme"), QStringLiteral("a30"))->outline.cornerRadius, 90);
+    EXPECT_EQ(catalogue.find(QStringLiteral("Acme"), QStringLiteral("CD2"))->outline.holeRadius, 499);
     EXPECT_EQ(catalogue.find(QStringLiteral("Acme"), QStringLiteral("A30"))->categories,
               QStringList({QStringLiteral("label"), QStringLiteral("mail")}));
 }

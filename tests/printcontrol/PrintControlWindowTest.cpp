@@ -264,6 +264,44 @@ TEST_F(PrintControlWindowTest, WithoutAPrinterPrintWritesThePdfFileChosenEveryTi
     EXPECT_EQ(prompts.messages(), QStringList{});
 }
 
+TEST_F(PrintControlWindowTest, PagesComeOnTheDesignsPaperUnlessPrinterSetupChoseOne) {
+    const QString pdf = programFolder.filePath("paper.pdf");
+    PrintControlWindow* printing = open();
+    printing->setSurfaceFactory({});
+    printing->printer().setOutputFormat(QPrinter::PdfFormat);
+    printing->printer().setOutputFileName(pdf);
+    addText("Hello");
+    const struct {
+        std::optional<QPageSize> paper;
+        QSizeF points;
+    } cases[] = {{QPageSize(QPageSize::A4), {595.3, 841.9}},
+                 {QPageSize(QPageSize::Letter), {612, 792}},
+                 // A design that never chose a paper prints on the paper of its unit.
+                 {std::nullopt, {612, 792}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points.width());
+        changeSheetFormat([&c](SheetFormat& format) {
+            format.Paper = c.paper;
+            format.InchesFlag = true;
+            format.MillimetersFlag = false;
+        });
+        QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+        EXPECT_NEAR(PdfInspection::pdfPagePoints(pdf).width(), c.points.width(), 0.5);
+        EXPECT_NEAR(PdfInspection::pdfPagePoints(pdf).height(), c.points.height(), 0.5);
+    }
+    // The labels fit every one of these papers: no fit warning.
+    EXPECT_EQ(prompts.messages(), QStringList{});
+
+    // A paper picked in Printer Setup stays the printer's whatever the design says.
+    prompts.answerPrintSetup(
+        true, [](QPrinter& printer) { printer.setPageSize(QPageSize(QPageSize::Legal)); });
+    QTest::mouseClick(control<QPushButton>("Setupbutton"), Qt::LeftButton);
+    changeSheetFormat([](SheetFormat& format) { format.Paper = QPageSize(QPageSize::A4); });
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    EXPECT_NEAR(PdfInspection::pdfPagePoints(pdf).height(), 1008, 0.5);
+    EXPECT_EQ(printing->printer().outputFileName(), pdf);
+}
+
 TEST_F(PrintControlWindowTest, ExitClosesTheWindow) {
     const QPointer<PrintControlWindow> printing = open();
     find("exitmenu")->trigger();

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,15 @@ inline int pdfInfoPages(const QString& pdf) {
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The size of a PDF's pages in points.
+inline QSizeF pdfPagePoints(const QString& pdf) {
+    const QString info = QString::fromUtf8(runTool("pdfinfo", {pdf}));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
+                            : QSizeF();
 }
 
 // The text of a PDF, or of one of its pages.
