@@ -96,6 +96,19 @@ const std::vector<BatchOptions::Option>& BatchOptions::all() {
          "SHEETS|all",
          {"sheets to print; all (the default with -i) prints until the import",
           "file runs out, otherwise 1"}},
+        {{"csv"},
+         "",
+         {"read the import file as spreadsheet CSV (comma, semicolon or tab),",
+          "as for files named *.csv or *.tsv"}},
+        {{"header"},
+         "",
+         {"the import file's first line holds column names and is not printed",
+          "(found by itself in CSV files whose first line is names)"}},
+        {{"no-header"}, "", {"the import file's first line is a record, never column names"}},
+        {{"records"},
+         "LIST",
+         {"print only these records of the import file, such as 5-12,20;",
+          "labels are numbered by the records printed"}},
         {{"crop-marks"}, "", {"print crop marks around the labels"}},
         {{"paper"},
          "NAME|WxH(in|mm)",
@@ -210,6 +223,20 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
                 .arg(QuotedValue::quoted(value));
         options.sheetCount = value == u"all" ? QStringLiteral("...") : value;
     }
+    if (isSet("header") && isSet("no-header"))
+        return QStringLiteral("--header and --no-header cannot both be given.");
+    if (isSet("header") || isSet("no-header"))
+        options.import.header = isSet("header");
+    if (isSet("csv"))
+        options.import.kind = ImportSettings::Kind::Csv;
+    if (isSet("records")) {
+        QString why;
+        const std::optional<RecordSelection> records =
+            RecordSelection::parse(valueOf("records"), &why);
+        if (!records)
+            return QStringLiteral("--records: %1.").arg(why);
+        options.import.records = *records;
+    }
     if (isSet("paper")) {
         const std::optional<QPageSize> paper = paperNamed(valueOf("paper"));
         if (!paper)
@@ -284,6 +311,9 @@ std::variant<BatchOptions, QString> BatchOptions::parse(const QStringList& argum
     if (options.sheetCount.isEmpty())
         options.sheetCount =
             options.importFile.isEmpty() ? QStringLiteral("1") : QStringLiteral("...");
+    if (options.importFile.isEmpty() && options.import != ImportSettings())
+        return QStringLiteral("--csv, --header, --no-header and --records need an import file "
+                              "(-i).");
     if (options.sheetCount == u"..." && options.importFile.isEmpty())
         return QStringLiteral("-n all needs an import file (-i).");
     if (options.output == Output::Png) {

@@ -3,6 +3,8 @@
 // the calibration sheet and label stock; or the request to list the printers or stocks.
 #pragma once
 
+#include "merge/ImportRecords.h"
+
 #include <QPageSize>
 #include <QPointF>
 #include <QString>
@@ -18,6 +20,8 @@ struct BatchOptions {
     QString printerName;
     Output output = Output::Pdf;
     QString importFile;
+    // How the import file is read: CSV or not, its header line and the records printed.
+    ImportSettings import;
     // "..." for as many sheets as the import file fills.
     QString sheetCount;
     bool cropMarks = false;

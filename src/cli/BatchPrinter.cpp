@@ -99,6 +99,7 @@ BatchPrinter::ExitStatus BatchPrinter::listPrinters() {
 bool BatchPrinter::printDesign(const Design& design, PrinterSurface& surface) const {
     ConsolePrompts prompts;
     PrintRunState state;
+    state.Import = options_.import;
     ConsoleRunView view(state, options_.importFile, options_.sheetCount, options_.cropMarks,
                         options_.firstLabel);
     const PrintRun::Outcome outcome = PrintRun(design, state, view, prompts).run(surface);

@@ -24,6 +24,8 @@ public:
     bool atEnd();
     // The next record's fields; none at the end.
     QStringList readFields();
+    // The next record's fields, left to be read; null at the end.
+    const QStringList* peekFields() { return atEnd() ? nullptr : &*next_; }
     // Why the file could not be read to its end ("record 7 is longer than ..."); empty when
     // every record was read.
     QString error() const { return error_; }

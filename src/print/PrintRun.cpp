@@ -115,7 +115,7 @@ qint64 PrintRun::takeUpCheckpoint(const Sheets& sheets, PrinterSurface& surface)
     state_.LabelCounter = at.LabelCounter;
     // Every label begun reads one record.
     for (qint64 record = 0; sheets.importing && record < at.LabelCounter; ++record)
-        records_->ReadMergeRecord();
+        records_->skip();
     surface.ScaleLeft = at.ScaleLeft;
     surface.ScaleTop = at.ScaleTop;
     surface.CurrentX = at.CurrentX;
@@ -259,7 +259,7 @@ std::optional<PrintRun::Sheets> PrintRun::checkInputs(PrinterSurface& surface) {
                              Prompts::Icon::Exclamation);
             return std::nullopt;
         }
-        records_ = std::make_unique<MergeRecordReader>(importFile_);
+        records_ = std::make_unique<ImportRecords>(importFile_, importPath, state_.Import);
     }
     if (!fitsOrAccepted(surface))
         return std::nullopt;
@@ -320,7 +320,7 @@ bool PrintRun::labelBegun(qint64 sheet, int r, bool importing) {
         if (records_->atEnd())
             state_.ImportExhausted = 1;
         else
-            SplitMergeRecord(records_->ReadMergeRecord(), state_.ImportFields);
+            records_->readFields(state_.ImportFields);
     }
     view_.yield();
     if (state_.StopRequested == 1 || state_.ImportExhausted == 1)

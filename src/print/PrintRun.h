@@ -4,7 +4,7 @@
 #pragma once
 
 #include "document/Design.h"
-#include "merge/MergeRecordReader.h"
+#include "merge/ImportRecords.h"
 
 #include <QFile>
 #include <functional>
@@ -100,7 +100,7 @@ private:
     Prompts& prompts_;
     QString messageTitle_;
     QFile importFile_;
-    std::unique_ptr<MergeRecordReader> records_;
+    std::unique_ptr<ImportRecords> records_;
     // The first label position printed that reached into the printer's unprintable border.
     std::optional<int> labelInBorder_;
     // Once a run: why the first picture that could not be loaded went unprinted.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "formats/SheetFormat.h"
+#include "merge/ImportRecords.h"
 
 #include <QColor>
 #include <QString>
@@ -22,6 +23,8 @@ struct PrintRunState {
     // Whole numbers: a float stops counting at 2^24 labels.
     qint64 LabelCounter = 0;
     std::array<QString, 61> ImportFields;
+    // How the import file is read: its kind, its header line and the records printed.
+    ImportSettings Import;
 };
 
 // Where a run stands as a sheet begins, so that a later run of the same design, settings and

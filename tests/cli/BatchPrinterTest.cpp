@@ -993,3 +993,71 @@ TEST_F(BatchPrinterTest, ADesignPrintsOnThePaperOfItsStockWithoutAFitWarning) {
     EXPECT_TRUE(result.errors.isEmpty()) << result.errors.toStdString();
     EXPECT_NEAR(PdfInspection::pdfPagePoints(a4).height(), 841.9, 0.5);
 }
+
+TEST_F(BatchPrinterTest, ASpreadsheetCsvWithColumnNamesPrintsEveryRecordOnOneSheetAndNoHeader) {
+    add(ObjectKind::Text, "*Import*[1] [3]", 0).Left = 0;
+    const QString form = saveForm();
+    const auto writeCsv = [this](const QString& name, char separator) {
+        QByteArray bytes = QByteArray("name,street,city,zip\r\n").replace(',', separator);
+        for (int row = 1; row <= 30; ++row)
+            bytes += QStringLiteral("\"Name%1\",\"%1 Main St\",City%1,0%1\r\n")
+                         .arg(row)
+                         .toLatin1()
+                         .replace(',', separator);
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const auto printedWords = [](const QString& pdf) {
+        QStringList words =
+            PdfInspection::pdfText(pdf).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        words.sort();
+        return words;
+    };
+    QStringList expected;
+    for (int row = 1; row <= 30; ++row)
+        expected << QStringLiteral("Name%1").arg(row) << QStringLiteral("City%1").arg(row);
+    expected.sort();
+    const struct {
+        const char* file;
+        char separator;
+        QStringList options;
+    } cases[] = {{"addresses.csv", ',', {}},
+                 {"addresses-semicolon.csv", ';', {}},
+                 {"addresses.tsv", '\t', {}},
+                 {"addresses.txt", ';', {"--csv"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString pdf = dir.filePath("sheet.pdf");
+        const Result result = print(QStringList{form, "--stock", "Avery 5160", "-i",
+                                                writeCsv(c.file, c.separator), "-o", pdf} +
+                                    c.options);
+        ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+        EXPECT_EQ(PdfInspection::pdfInfoPages(pdf), 1);
+        EXPECT_EQ(printedWords(pdf).join(u' ').toStdString(), expected.join(u' ').toStdString());
+    }
+
+    // Only the chosen records print, one label each from the first position on.
+    const QString pdf = dir.filePath("chosen.pdf");
+    const Result chosen =
+        print({form, "-i", writeCsv("addresses.csv", ','), "--records", "5-12,20", "-o", pdf});
+    ASSERT_EQ(chosen.status, 0) << chosen.errors.toStdString();
+    QStringList names;
+    for (const QString& word : printedWords(pdf))
+        if (word.startsWith("Name"))
+            names << word;
+    EXPECT_EQ(names.size(), 9);
+    EXPECT_TRUE(names.contains("Name5") && names.contains("Name12") && names.contains("Name20"));
+    EXPECT_FALSE(names.contains("Name4") || names.contains("Name13"));
+
+    // --no-header prints the first line as a label; a bad list is named.
+    const Result headed =
+        print({form, "-i", writeCsv("addresses.csv", ','), "--no-header", "-o", pdf});
+    ASSERT_EQ(headed.status, 0) << headed.errors.toStdString();
+    EXPECT_TRUE(printedWords(pdf).contains("name"));
+    const Result bad =
+        print({form, "-i", dir.filePath("addresses.csv"), "--records", "12-5", "-o", pdf});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.errors.contains("5-12,20")) << bad.errors.toStdString();
+}
