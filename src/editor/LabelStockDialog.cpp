@@ -38,10 +38,12 @@ const std::vector<Kind>& kinds() {
              return s.outline.shape == LabelShape::Cd || s.categories.contains(u"media");
          }},
         {"Round labels", [](const LabelStock& s) { return s.outline.shape == LabelShape::Round; }},
-        {"Elliptical labels", [](const LabelStock& s) { return s.outline.shape == LabelShape::Ellipse; }},
+        {"Elliptical labels",
+         [](const LabelStock& s) { return s.outline.shape == LabelShape::Ellipse; }},
         {"Rectangular labels",
          [](const LabelStock& s) {
-             return s.outline.shape == LabelShape::Rectangle || s.outline.shape == LabelShape::RoundedRectangle;
+             return s.outline.shape == LabelShape::Rectangle ||
+                    s.outline.shape == LabelShape::RoundedRectangle;
          }},
         {"Name badges", [](const LabelStock& s) { return s.categories.contains(u"name-badge"); }},
         {"Filing labels", [](const LabelStock& s) { return s.categories.contains(u"filing"); }},

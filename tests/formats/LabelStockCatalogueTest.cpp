@@ -102,8 +102,10 @@ TEST(LabelStockFixtures, EveryShapeAndUnitBecomesItsSheetFormat) {
     };
     for (const StockRow& row : rows)
         expectStock(catalogue, row);
-    EXPECT_EQ(catalogue.find(QStringLiteral("acme"), QStringLiteral("a30"))->outline.cornerRadius, 90);
-    EXPECT_EQ(catalogue.find(QStringLiteral("Acme"), QStringLiteral("CD2"))->outline.holeRadius, 499);
+    EXPECT_EQ(catalogue.find(QStringLiteral("acme"), QStringLiteral("a30"))->outline.cornerRadius,
+              90);
+    EXPECT_EQ(catalogue.find(QStringLiteral("Acme"), QStringLiteral("CD2"))->outline.holeRadius,
+              499);
     EXPECT_EQ(catalogue.find(QStringLiteral("Acme"), QStringLiteral("A30"))->categories,
               QStringList({QStringLiteral("label"), QStringLiteral("mail")}));
 }

@@ -160,7 +160,8 @@ TEST(RecordSelectionText, RangesAndNumbersChooseTheirRecordsAndBadTextIsNamed) {
 
     for (const char16_t* bad : {u"0", u"12-5", u"5-", u"a", u"5,,6", u"-3", u"1.5"}) {
         QString error;
-        EXPECT_FALSE(RecordSelection::parse(bad, &error)) << QStringView(bad).toString().toStdString();
+        EXPECT_FALSE(RecordSelection::parse(bad, &error))
+            << QStringView(bad).toString().toStdString();
         EXPECT_TRUE(error.contains("5-12,20")) << error.toStdString();
     }
 }
