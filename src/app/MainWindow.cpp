@@ -6,6 +6,7 @@
 #include "base/AppState.h"
 #include "base/Prompts.h"
 #include "editor/ChildWindow.h"
+#include "editor/EditorCaption.h"
 #include "editor/FileCommands.h"
 #include "editor/FormEditor.h"
 #include "formatcontrol/FormatControlWindow.h"
@@ -55,7 +56,8 @@ MainWindow::MainWindow(Prompts& prompts, const AppState& state,
         new FormEditor(prompts_, state_, document_, measurement, editorRoom(workspaceEstimate()));
     editorFrame_->setWidget(formEditor_);
     connect(formEditor_, &FormEditor::exitRequested, this, &MainWindow::exitProgram);
-    connect(formEditor_, &FormEditor::onlineHelpRequested, this, &MainWindow::showHelp);
+    // Its frame is made above, so showChild() does not connect its help.
+    connect(formEditor_, &ChildWindow::onlineHelpRequested, this, &MainWindow::showHelp);
     connect(formEditor_, &FormEditor::techSupportRequested, this, &MainWindow::showTechSupport);
     connect(formEditor_, &FormEditor::printRequested, this, &MainWindow::showPrintControl);
     connect(formEditor_, &FormEditor::mergeEditorRequested, this, &MainWindow::showMergeEditor);
@@ -106,6 +108,7 @@ QMdiSubWindow* MainWindow::showChild(ChildWindow* child, Qt::WindowFlags flags) 
             return window;
         }
     }
+    connect(child, &ChildWindow::onlineHelpRequested, this, &MainWindow::showHelp);
     QMdiSubWindow* window = mdiArea_->addSubWindow(child, flags);
     window->setObjectName(child->objectName() + QStringLiteral("Frame"));
     window->setAttribute(Qt::WA_DeleteOnClose, child != formEditor_);
@@ -124,14 +127,7 @@ void MainWindow::childActivated(QMdiSubWindow* window) {
     if (!child)
         return;
     showMenusOf(child);
-    if (child == formEditor_)
-        formEditor_->activate();
-    if (auto* printing = qobject_cast<PrintControlWindow*>(child))
-        printing->activate();
-    if (auto* merge = qobject_cast<MergeEditorWindow*>(child))
-        merge->activate();
-    if (auto* formats = qobject_cast<FormatControlWindow*>(child))
-        formats->activate();
+    child->activate();
 }
 
 MainWindow::~MainWindow() {
@@ -205,7 +201,6 @@ void MainWindow::showPrintControl() {
     const bool opening = !printing;
     if (opening) {
         printing = new PrintControlWindow(prompts_, state_, document_);
-        connect(printing, &PrintControlWindow::onlineHelpRequested, this, &MainWindow::showHelp);
         connect(printing, &PrintControlWindow::runningChanged, formEditor_,
                 [this](bool running) { formEditor_->setEditingEnabled(!running); });
     }
@@ -220,8 +215,16 @@ void MainWindow::showFormatControl() {
     auto* formats = findChild<FormatControlWindow*>();
     const bool opening = !formats;
     if (opening) {
-        formats = new FormatControlWindow(prompts_, state_, document_, *formEditor_);
-        connect(formats, &FormatControlWindow::onlineHelpRequested, this, &MainWindow::showHelp);
+        formats = new FormatControlWindow(prompts_, state_, document_);
+        connect(formats, &FormatControlWindow::formatApplied, this,
+                [this] { showChild(formEditor_); });
+        EditorCaption* caption = formEditor_->caption();
+        connect(formats, &FormatControlWindow::templateCleared, caption,
+                &EditorCaption::showTemplateCleared);
+        connect(formats, &FormatControlWindow::templateOpened, caption,
+                &EditorCaption::showTemplateOpened);
+        connect(formats, &FormatControlWindow::templateSaved, caption,
+                &EditorCaption::showTemplateSaved);
     }
     QMdiSubWindow* frame = showChild(formats, dialogFrame);
     if (opening)
@@ -240,10 +243,8 @@ void MainWindow::placeInchBelowTopCentred(QMdiSubWindow* frame) {
 void MainWindow::showMergeEditor() {
     auto* merge = findChild<MergeEditorWindow*>();
     const bool opening = !merge;
-    if (opening) {
+    if (opening)
         merge = new MergeEditorWindow(prompts_, state_);
-        connect(merge, &MergeEditorWindow::onlineHelpRequested, this, &MainWindow::showHelp);
-    }
     // Its grid grows with the window: the user may resize and maximise it.
     QMdiSubWindow* frame =
         showChild(merge, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -260,14 +261,14 @@ void MainWindow::closeChild(const QString& name) {
 }
 
 void MainWindow::exitProgram() {
-    if (!formEditor_->askToDiscard(QStringLiteral("Exit")))
+    if (!formEditor_->fileCommands()->askToDiscard(QStringLiteral("Exit")))
         return;
     document_.markUnchanged();
     close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!formEditor_->askToDiscard(QStringLiteral("Exit"))) {
+    if (!formEditor_->fileCommands()->askToDiscard(QStringLiteral("Exit"))) {
         event->ignore();
         return;
     }

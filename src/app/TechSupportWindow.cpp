@@ -17,12 +17,7 @@ TechSupportWindow::TechSupportWindow(QWidget* parent) : ChildWindow(parent) {
     text->setFont(font);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName("Command1");
-    connect(close, &QPushButton::clicked, this, [this] {
-        if (QWidget* frame = parentWidget())
-            frame->close();
-        else
-            this->close();
-    });
+    connect(close, &QPushButton::clicked, this, &ChildWindow::closeFrame);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(close, 0, Qt::AlignHCenter);

@@ -190,22 +190,31 @@ void DesignDocument::restoreObject(const ObjectSnapshot& snapshot) {
 }
 
 FormFileReader::Result DesignDocument::load(const QString& path, FormFileReader::Reading reading) {
+    const FormFileReader::Result result = readForm(path, reading);
+    if (result == FormFileReader::Result::Read)
+        emit opened();
+    return result;
+}
+
+FormFileReader::Result DesignDocument::readForm(const QString& path,
+                                                FormFileReader::Reading reading) {
     // The objects go, the templates stay: the file is read into a copy of the design.
     Design loaded = design_;
     const FormFileReader::Result result = FormFileReader::read(path, loaded, reading);
-    const bool read = result == FormFileReader::Result::Read;
-    restoreWholeDesign({std::move(loaded), read ? path : QString()}, read);
+    const bool accepted = result == FormFileReader::Result::Read;
+    restoreWholeDesign({std::move(loaded), accepted ? path : QString()}, accepted);
     undoStack_.clear();
     markUnchanged();
     return result;
 }
 
 void DesignDocument::clear() {
-    Design cleared = design_;
-    cleared.clear();
-    restoreWholeDesign({std::move(cleared), QString()}, false);
+    Design empty = design_;
+    empty.clear();
+    restoreWholeDesign({std::move(empty), QString()}, false);
     undoStack_.clear();
     markUnchanged();
+    emit cleared();
 }
 
 void DesignDocument::restoreWholeDesign(const WholeDesign& whole, bool replacesFormat) {
@@ -240,15 +249,17 @@ bool DesignDocument::save(const QString& path, QString* error) {
         return false;
     fileName_ = path;
     markUnchanged();
+    emit saved();
     return true;
 }
 
 FormFileReader::Result DesignDocument::loadRecovered(const QString& path,
                                                      const QString& originalName) {
-    const FormFileReader::Result result = load(path, FormFileReader::Reading::ExactCopy);
+    const FormFileReader::Result result = readForm(path, FormFileReader::Reading::ExactCopy);
     if (result == FormFileReader::Result::Read) {
         fileName_ = originalName;
         markChanged();
+        emit opened();
     }
     return result;
 }

@@ -6,7 +6,9 @@
 // Signals: changed(element) after an object operation and its undo and redo, with the object's
 // canvas element (which no longer exists after a removal); reset() when the whole design was
 // replaced (load and clear); sheetFormatChanged() when the sheet format
-// was set; modifiedChanged() when ChangesPending turns.
+// was set; modifiedChanged() when ChangesPending turns; opened() when a form file (or a
+// recovered copy) was read, saved() when one was written and cleared() after New/Clear, each
+// with fileName() already set.
 //
 // The history keeps the last 200 steps. An operation that leaves its object exactly as it was
 // makes no step.
@@ -110,6 +112,9 @@ signals:
     void reset();
     void sheetFormatChanged();
     void modifiedChanged(bool changesPending);
+    void opened();
+    void saved();
+    void cleared();
 
 private:
     struct WholeDesign {
@@ -117,6 +122,7 @@ private:
         QString fileName;
     };
 
+    FormFileReader::Result readForm(const QString& path, FormFileReader::Reading reading);
     void placeObject(ElementRef element, const QPointF& topLeft);
     // Makes the change on the design and pushes it as a step that can restore either side.
     void editObject(ElementRef element, const QString& name, const std::function<void()>& change,

@@ -3,7 +3,7 @@
 
 #include "document/DesignDocument.h"
 #include "editor/Canvas.h"
-#include "editor/FormEditor.h"
+#include "editor/CanvasView.h"
 
 #include <QAction>
 #include <QLabel>
@@ -24,15 +24,15 @@ constexpr int wheelNotch = 120;
 
 } // namespace
 
-CanvasZoom::CanvasZoom(FormEditor& editor, const DesignDocument& document)
-    : QObject(&editor), editor_(editor), document_(document) {
+CanvasZoom::CanvasZoom(QWidget& window, CanvasView& view, const DesignDocument& document)
+    : QObject(&window), window_(window), view_(view), document_(document) {
     buildMenu();
     buildStatus();
-    editor_.canvas()->installEventFilter(this);
+    view_.canvas()->installEventFilter(this);
 }
 
 void CanvasZoom::buildMenu() {
-    menu_ = new QMenu(QStringLiteral("&View"), &editor_);
+    menu_ = new QMenu(QStringLiteral("&View"), &window_);
     menu_->setObjectName("mnuView");
     const struct {
         const char* name;
@@ -56,13 +56,13 @@ void CanvasZoom::buildMenu() {
         action->setObjectName(QLatin1String(command.name));
         action->setShortcuts(command.shortcuts);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        editor_.addAction(action);
+        window_.addAction(action);
         connect(action, &QAction::triggered, this, command.command);
     }
 }
 
 void CanvasZoom::buildStatus() {
-    auto* bar = new QStatusBar(&editor_);
+    auto* bar = new QStatusBar(&window_);
     bar->setObjectName("StatusBar");
     bar->setSizeGripEnabled(false);
     status_ = new QLabel(bar);
@@ -74,12 +74,12 @@ void CanvasZoom::buildStatus() {
 
 void CanvasZoom::placeStatus() {
     auto* bar = qobject_cast<QWidget*>(status_->parent());
-    const QRect scrollBar = editor_.horizontalScrollBar()->geometry();
+    const QRect scrollBar = view_.horizontalScrollBar()->geometry();
     bar->setGeometry(0, scrollBar.bottom() + 1, scrollBar.width(), bar->sizeHint().height());
 }
 
 void CanvasZoom::showZoom() {
-    status_->setText(QStringLiteral("Zoom %1 %").arg(qRound(editor_.canvas()->zoom() * 100)));
+    status_->setText(QStringLiteral("Zoom %1 %").arg(qRound(view_.zoom() * 100)));
 }
 
 double CanvasZoom::larger(double zoom) {
@@ -97,11 +97,11 @@ double CanvasZoom::smaller(double zoom) {
 }
 
 void CanvasZoom::zoomIn() {
-    zoomAround(larger(editor_.canvas()->zoom()), QPointF(0, 0));
+    zoomAround(larger(view_.zoom()), QPointF(0, 0));
 }
 
 void CanvasZoom::zoomOut() {
-    zoomAround(smaller(editor_.canvas()->zoom()), QPointF(0, 0));
+    zoomAround(smaller(view_.zoom()), QPointF(0, 0));
 }
 
 void CanvasZoom::actualSize() {
@@ -109,8 +109,8 @@ void CanvasZoom::actualSize() {
 }
 
 void CanvasZoom::fitLabel() {
-    editor_.scrollToOrigin();
-    const Canvas& canvas = *editor_.canvas();
+    view_.scrollToOrigin();
+    const Canvas& canvas = *view_.canvas();
     const SheetFormat& format = document_.sheetFormat();
     if (format.LabelWidth <= 0 || format.LabelHeight <= 0)
         return;
@@ -121,27 +121,8 @@ void CanvasZoom::fitLabel() {
 }
 
 void CanvasZoom::zoomAround(double zoom, const QPointF& pixel) {
-    Canvas& canvas = *editor_.canvas();
-    zoom = std::clamp(zoom, smallest, largest);
-    if (zoom == canvas.zoom())
-        return;
-    const QPointF anchor = canvas.toTwips(pixel);
-    // The label shows at a new size: from the origin, as after any change of its size, and then
-    // scrolled to keep the anchor under the pointer.
-    editor_.scrollToOrigin();
-    canvas.setZoom(zoom);
-    editor_.scrollBarUpdate();
-    const QPointF origin =
-        anchor - QPointF(pixel.x() * canvas.twipsPerPixelX(), pixel.y() * canvas.twipsPerPixelY());
-    scrollTo(editor_.horizontalScrollBar(), origin.x());
-    scrollTo(editor_.verticalScrollBar(), origin.y());
+    view_.zoomAround(std::clamp(zoom, smallest, largest), pixel);
     showZoom();
-}
-
-void CanvasZoom::scrollTo(QScrollBar* bar, double value) {
-    if (bar->isHidden())
-        value = 0;
-    bar->setValue(static_cast<int>(std::lround(std::clamp(value, 0.0, double(bar->maximum())))));
 }
 
 bool CanvasZoom::eventFilter(QObject*, QEvent* event) {
@@ -157,7 +138,7 @@ bool CanvasZoom::eventFilter(QObject*, QEvent* event) {
     while (std::abs(wheelTurn_) >= wheelNotch) {
         const bool in = wheelTurn_ > 0;
         wheelTurn_ += in ? -wheelNotch : wheelNotch;
-        const double zoom = editor_.canvas()->zoom();
+        const double zoom = view_.zoom();
         zoomAround(in ? larger(zoom) : smaller(zoom), wheel->position());
     }
     return true;

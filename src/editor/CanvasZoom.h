@@ -6,11 +6,11 @@
 #include <QObject>
 #include <QPointF>
 
+class CanvasView;
 class DesignDocument;
-class FormEditor;
 class QLabel;
 class QMenu;
-class QScrollBar;
+class QWidget;
 
 class CanvasZoom : public QObject {
     Q_OBJECT
@@ -18,9 +18,9 @@ public:
     static constexpr double smallest = 0.25;
     static constexpr double largest = 8;
 
-    // Builds the "&View" menu and the status bar in `editor`, whose shortcuts act while the
+    // Builds the "&View" menu and the status bar in `window`, whose shortcuts act while the
     // focus is anywhere in it.
-    CanvasZoom(FormEditor& editor, const DesignDocument& document);
+    CanvasZoom(QWidget& window, CanvasView& view, const DesignDocument& document);
 
     QMenu* menu() const { return menu_; }
     // The zoom's status bar under the horizontal scroll bar, across the canvas.
@@ -46,9 +46,9 @@ private:
     void buildMenu();
     void buildStatus();
     void showZoom();
-    static void scrollTo(QScrollBar* bar, double value);
 
-    FormEditor& editor_;
+    QWidget& window_;
+    CanvasView& view_;
     const DesignDocument& document_;
     QMenu* menu_ = nullptr;
     QLabel* status_ = nullptr;

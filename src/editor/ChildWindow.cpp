@@ -1,4 +1,4 @@
-// Child windows and their menu commands.
+// Child windows, their menu commands and their Help menu.
 #include "editor/ChildWindow.h"
 
 #include <QAction>
@@ -14,4 +14,20 @@ QAction* ChildWindow::addCommand(QMenu* menu, const char* name, const QString& c
         addAction(action);
     }
     return action;
+}
+
+QMenu* ChildWindow::addHelpMenu(const char* menuName, const char* commandName,
+                                const QString& caption) {
+    auto* menu = new QMenu(QStringLiteral("&Help"), this);
+    menu->setObjectName(QLatin1String(menuName));
+    connect(addCommand(menu, commandName, caption), &QAction::triggered, this,
+            &ChildWindow::onlineHelpRequested);
+    return menu;
+}
+
+void ChildWindow::closeFrame() {
+    if (QWidget* frame = parentWidget())
+        frame->close();
+    else
+        close();
 }

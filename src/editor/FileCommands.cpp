@@ -6,22 +6,15 @@
 #include "base/Prompts.h"
 #include "document/DesignDocument.h"
 #include "editor/Canvas.h"
-#include "editor/FormEditor.h"
-#include "editor/PropertyPanels.h"
+#include "editor/CanvasView.h"
 
 #include <QAction>
 #include <QFileInfo>
-#include <QFrame>
 #include <QScrollBar>
 
 namespace {
 
 const QString newFormTitle = QStringLiteral("New Form");
-const QString editorCaption = QStringLiteral("Form Editor");
-
-QString captionWithFile(const QString& path, int trailingBlanks) {
-    return editorCaption + QStringLiteral(" (") + path + u')' + QString(trailingBlanks, u' ');
-}
 
 // A name whose fourth character from the end is not a point gets ".frm".
 QString withFormExtension(const QString& path) {
@@ -32,55 +25,48 @@ QString withFormExtension(const QString& path) {
 
 } // namespace
 
-FileCommands::FileCommands(FormEditor& editor, Prompts& prompts, const AppState& state,
-                           DesignDocument& document)
-    : QObject(&editor), editor_(editor), prompts_(prompts), state_(state), document_(document) {
-    connectCommand("filenew", &FileCommands::newClear);
-    connectCommand("fileopen", &FileCommands::open);
-    connectCommand("mnuSave", &FileCommands::save);
-    connectCommand("savemenu", &FileCommands::saveAs);
+FileCommands::FileCommands(const Actions& actions, CanvasView& view, Prompts& prompts,
+                           const AppState& state, DesignDocument& document, QObject* parent)
+    : QObject(parent), view_(view), prompts_(prompts), state_(state), document_(document) {
+    connect(&actions.newClear, &QAction::triggered, this, &FileCommands::newClear);
+    connect(&actions.open, &QAction::triggered, this, &FileCommands::open);
+    connect(&actions.save, &QAction::triggered, this, &FileCommands::save);
+    connect(&actions.saveAs, &QAction::triggered, this, &FileCommands::saveAs);
 }
 
-void FileCommands::connectCommand(const char* name, void (FileCommands::*command)()) {
-    QAction* action = editor_.findChild<QAction*>(QLatin1String(name));
-    if (!action) {
-        qWarning("The Form Editor has no command %s", name);
-        return;
-    }
-    connect(action, &QAction::triggered, this, command);
+bool FileCommands::askToDiscard(const QString& title) {
+    if (!document_.changesPending())
+        return true;
+    return prompts_.message(QStringLiteral("The changes have not been saved.  OK to discard?"),
+                            title, Prompts::Icon::Question,
+                            Prompts::Buttons::OkCancel) == Prompts::Answer::Ok;
 }
 
 void FileCommands::newClear() {
-    if (!editor_.askToDiscard(newFormTitle))
+    if (!askToDiscard(newFormTitle))
         return;
     document_.clear();
-    editor_.setWindowTitle(editorCaption);
-    editor_.verticalScrollBar()->setValue(0);
+    view_.verticalScrollBar()->setValue(0);
 }
 
 void FileCommands::open() {
-    if (!editor_.askToDiscard(newFormTitle))
+    if (!askToDiscard(newFormTitle))
         return;
     document_.markUnchanged();
     openFile(prompts_.openFileName(QStringLiteral("Open"), state_.AppPath, formFilter()));
 }
 
 void FileCommands::openFile(const QString& path) {
-    editor_.panels()->Basepanel->hide();
-    if (!path.isEmpty() && readForm(path))
-        editor_.setWindowTitle(captionWithFile(path, 31));
-    editor_.hideSelection();
-    editor_.verticalScrollBar()->setValue(0);
+    emit opening();
+    if (!path.isEmpty())
+        readForm(path);
+    view_.verticalScrollBar()->setValue(0);
 }
 
 bool FileCommands::recover(const QString& copyPath, const QString& originalName) {
-    editor_.panels()->Basepanel->hide();
+    emit opening();
     const bool read = readForm(copyPath, originalName);
-    if (read)
-        editor_.setWindowTitle(originalName.isEmpty() ? editorCaption
-                                                      : captionWithFile(originalName, 31));
-    editor_.hideSelection();
-    editor_.verticalScrollBar()->setValue(0);
+    view_.verticalScrollBar()->setValue(0);
     return read;
 }
 
@@ -113,14 +99,13 @@ bool FileCommands::writeForm(QString path, bool askOverwrite) {
         prompts_.message(error, state_.AppTitle, Prompts::Icon::Exclamation);
         return false;
     }
-    editor_.setWindowTitle(captionWithFile(path, 1));
     return true;
 }
 
-// The canvas hides while the file is read; the document's signals clear the selection and
-// redraw the canvas for the design read.
+// The canvas hides while the file is read; the document's signals clear the selection, redraw
+// the canvas and name the file in the editor's caption.
 bool FileCommands::readForm(const QString& path, const std::optional<QString>& recoveredName) {
-    Canvas* canvas = editor_.canvas();
+    Canvas* canvas = view_.canvas();
     FormFileReader::Result result;
     {
         const BusyPointer busy;
@@ -134,6 +119,7 @@ bool FileCommands::readForm(const QString& path, const std::optional<QString>& r
                          Prompts::Icon::Exclamation);
         return false;
     }
-    editor_.setFocus();
+    // The window's focus goes to the canvas, its focus proxy.
+    canvas->setFocus();
     return true;
 }

@@ -6,17 +6,25 @@
 #include <QString>
 #include <optional>
 
+class CanvasView;
 class DesignDocument;
-class FormEditor;
 class Prompts;
+class QAction;
 struct AppState;
 
 class FileCommands : public QObject {
     Q_OBJECT
 public:
-    // Takes over the editor's "filenew", "fileopen", "mnuSave" and "savemenu" commands.
-    FileCommands(FormEditor& editor, Prompts& prompts, const AppState& state,
-                 DesignDocument& document);
+    // The menu commands the file commands answer.
+    struct Actions {
+        QAction& newClear;
+        QAction& open;
+        QAction& save;
+        QAction& saveAs;
+    };
+
+    FileCommands(const Actions& actions, CanvasView& view, Prompts& prompts, const AppState& state,
+                 DesignDocument& document, QObject* parent);
 
     void newClear();
     void open();
@@ -24,6 +32,9 @@ public:
     void openFile(const QString& path);
     void save();
     void saveAs();
+
+    // Asks whether unsaved changes may be discarded; true to go on.
+    bool askToDiscard(const QString& title);
 
     // Opens a recovered copy as the unsaved design edited from `originalName`; false (after
     // "Incompatible format.") when the copy cannot be read.
@@ -35,11 +46,14 @@ public:
 
     static QString formFilter() { return QStringLiteral("Forms (*.frm)"); }
 
+signals:
+    // A form is about to be opened: nothing stays selected, no panel shows.
+    void opening();
+
 private:
     bool writeForm(QString path, bool askOverwrite);
-    void connectCommand(const char* name, void (FileCommands::*command)());
 
-    FormEditor& editor_;
+    CanvasView& view_;
     Prompts& prompts_;
     const AppState& state_;
     DesignDocument& document_;

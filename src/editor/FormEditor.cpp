@@ -1,37 +1,36 @@
-// The Form Editor window: layout, start-up, activation, scrolling and its menus.
+// The Form Editor window: layout, start-up, activation and its menus.
 #include "editor/FormEditor.h"
 
 #include "base/AppState.h"
-#include "base/BusyPointer.h"
 #include "base/Prompts.h"
 #include "document/DesignDocument.h"
 #include "editor/Canvas.h"
 #include "editor/CanvasMouse.h"
+#include "editor/CanvasView.h"
 #include "editor/CanvasZoom.h"
 #include "editor/CharacterPicker.h"
 #include "editor/EditMenuCommands.h"
+#include "editor/EditorCaption.h"
 #include "editor/EditorSelection.h"
 #include "editor/FigurePanelCommands.h"
 #include "editor/FileCommands.h"
 #include "editor/GraphicsPanelCommands.h"
 #include "editor/GridMenu.h"
-#include "editor/LabelStockDialog.h"
 #include "editor/ObjectCreation.h"
 #include "editor/PanelHints.h"
 #include "editor/PlaceholderCommands.h"
 #include "editor/PropertyPanels.h"
 #include "editor/RotatedPanelCommands.h"
 #include "editor/SelectedObjectCommands.h"
+#include "editor/SheetFormatCommands.h"
 #include "editor/SymbologyCommands.h"
 #include "editor/TextPanelCommands.h"
 #include "editor/ToolBar.h"
 #include "formats/FormatTemplate.h"
-#include "formats/LabelStockCatalogue.h"
 #include "formats/StandardFormats.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -40,34 +39,17 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
-#include <cmath>
-
-namespace {
-
-// Room at the right of the canvas for the panels, and below it for the scroll bar.
-constexpr double panelRoom = 3600;
-constexpr double startBottomRoom = 1440;
-constexpr double scrolledBottomRoom = 1200;
-
-} // namespace
 
 FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& document,
                        QLocale::MeasurementSystem measurement, const QSize& room, QWidget* parent)
     : ChildWindow(parent), prompts_(prompts), state_(state), document_(document) {
     setObjectName("Bizcard");
     setWindowTitle(QStringLiteral("Form Editor"));
-    canvas_ = new Canvas(document_, this);
+    view_ = new CanvasView(*this, document_, state_);
+    canvas_ = view_->canvas();
     // The window's shortcuts act while the focus is inside it: it starts on the canvas.
     setFocusProxy(canvas_);
-    hScroll_ = new QScrollBar(Qt::Horizontal, this);
-    hScroll_->setObjectName("HScroll1");
-    vScroll_ = new QScrollBar(Qt::Vertical, this);
-    vScroll_->setObjectName("VScroll1");
-    connect(hScroll_, &QScrollBar::valueChanged, this, &FormEditor::scrollHorizontally);
-    connect(vScroll_, &QScrollBar::valueChanged, this, &FormEditor::scrollVertically);
-
-    takeTwipsPerPixel();
+    caption_ = new EditorCaption(*this, document_);
     layOut(room);
     AppSetup::applyLocaleTest(state_, measurement);
     panels_ = new PropertyPanels(this);
@@ -84,20 +66,17 @@ FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& docume
     buildFileMenu();
     buildEditMenu();
     // Zooming changes no design: it stays out of the editing commands, also during a print run.
-    zoom_ = new CanvasZoom(*this, document_);
+    zoom_ = new CanvasZoom(*this, *view_, document_);
     menus_ << zoom_->menu();
     buildObjectsMenu();
     buildFormatsMenu();
     buildToolsMenu();
     buildHelpMenu();
     buildEditing();
-    fileCommands_ = new FileCommands(*this, prompts_, state_, document_);
     gridMenu_->checkStep(state_.GridSize);
     placeControls();
 
-    // The canvas follows the document: a new sheet format redraws it from the origin, a design
-    // replaced by another leaves nothing selected.
-    connect(&document_, &DesignDocument::sheetFormatChanged, this, &FormEditor::canvasRefresh);
+    // A design replaced by another leaves nothing selected.
     connect(&document_, &DesignDocument::reset, this, &FormEditor::hideSelection);
     readDefaultFormat(measurement);
 }
@@ -119,7 +98,8 @@ void FormEditor::buildEditing() {
                             *textPanel, *rotatedPanel);
     new GraphicsPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
     new PanelHints(*panels_);
-    new EditMenuCommands(*panels_, *new CharacterPicker(this, twipsPerPixelX_, twipsPerPixelY_));
+    new EditMenuCommands(*panels_, *new CharacterPicker(this, view_->screenTwipsPerPixelX(),
+                                                        view_->screenTwipsPerPixelY()));
     new CanvasMouse(
         {*canvas_, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
     for (QPushButton* snap : {panels_->Snapbutton4, panels_->Command3, panels_->Snapbutton3,
@@ -148,12 +128,13 @@ void FormEditor::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FormEditor::placeControls() {
-    panels_->place(widthTwips_, twipsPerPixelX_, twipsPerPixelY_);
-    const auto px = [this](double twips) { return qRound(twips / twipsPerPixelX_); };
+    const double perPixelX = view_->screenTwipsPerPixelX();
+    const double perPixelY = view_->screenTwipsPerPixelY();
+    panels_->place(widthTwips_, perPixelX, perPixelY);
+    const auto px = [perPixelX](double twips) { return qRound(twips / perPixelX); };
+    const auto py = [perPixelY](double twips) { return qRound(twips / perPixelY); };
     const int left = px(widthTwips_ - PropertyPanels::panelWidth - 240);
-    toolBar_->place(left, qRound(60 / twipsPerPixelY_),
-                    QSize(px(360), qRound(330 / twipsPerPixelY_)), qRound(420 / twipsPerPixelY_),
-                    QSize(px(855), qRound(210 / twipsPerPixelY_)));
+    toolBar_->place(left, py(60), QSize(px(360), py(330)), py(420), QSize(px(855), py(210)));
     zoom_->placeStatus();
     Utility_->setGeometry(0, height() - 2, 1, 1);
 }
@@ -163,7 +144,7 @@ void FormEditor::fitInto(const QSize& room) {
         return;
     layOut(room);
     placeControls();
-    canvasRefresh();
+    view_->refresh();
 }
 
 void FormEditor::keyPressEvent(QKeyEvent* event) {
@@ -260,35 +241,20 @@ void FormEditor::setEditingEnabled(bool enabled) {
         panel->setEnabled(enabled);
 }
 
-void FormEditor::takeTwipsPerPixel() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
-    const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
-    twipsPerPixelX_ = 1440.0 / (dpiX > 0 ? dpiX : 96.0);
-    twipsPerPixelY_ = 1440.0 / (dpiY > 0 ? dpiY : 96.0);
-    canvas_->setTwipsPerPixel(twipsPerPixelX_, twipsPerPixelY_);
-}
-
 void FormEditor::layOut(const QSize& room) {
+    const double perPixelX = view_->screenTwipsPerPixelX();
+    const double perPixelY = view_->screenTwipsPerPixelY();
     if (room.isEmpty()) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QSize screenPixels = screen ? screen->geometry().size() : QSize(1024, 768);
-        widthTwips_ = screenPixels.width() * twipsPerPixelX_;
-        heightTwips_ = screenPixels.height() * twipsPerPixelY_ - 105;
+        widthTwips_ = screenPixels.width() * perPixelX;
+        heightTwips_ = screenPixels.height() * perPixelY - 105;
     } else {
-        widthTwips_ = room.width() * twipsPerPixelX_;
-        heightTwips_ = room.height() * twipsPerPixelY_;
+        widthTwips_ = room.width() * perPixelX;
+        heightTwips_ = room.height() * perPixelY;
     }
-    setFixedSize(qRound(widthTwips_ / twipsPerPixelX_), qRound(heightTwips_ / twipsPerPixelY_));
-
-    const QRectF canvasRect(0, 0, widthTwips_ - panelRoom, heightTwips_ - startBottomRoom);
-    canvas_->setGeometryTwips(canvasRect);
-    const int right = qRound(canvasRect.width() / twipsPerPixelX_);
-    const int bottom = qRound(canvasRect.height() / twipsPerPixelY_);
-    vScroll_->setGeometry(right, 0, vScroll_->sizeHint().width(), bottom);
-    hScroll_->setGeometry(0, bottom, right, hScroll_->sizeHint().height());
-    vScroll_->raise();
-    hScroll_->raise();
+    setFixedSize(qRound(widthTwips_ / perPixelX), qRound(heightTwips_ / perPixelY));
+    view_->place(QSizeF(widthTwips_, heightTwips_));
 }
 
 void FormEditor::readDefaultFormat(QLocale::MeasurementSystem measurement) {
@@ -308,7 +274,7 @@ void FormEditor::readDefaultFormat(QLocale::MeasurementSystem measurement) {
 }
 
 void FormEditor::activate() {
-    takeTwipsPerPixel();
+    view_->takeScreenScale();
     hideSelection();
 }
 
@@ -317,145 +283,22 @@ void FormEditor::hideSelection() {
     panels_->hideObjectPanels();
 }
 
-bool FormEditor::askToDiscard(const QString& title) {
-    if (!document_.changesPending())
-        return true;
-    return prompts_.message(QStringLiteral("The changes have not been saved.  OK to discard?"),
-                            title, Prompts::Icon::Question,
-                            Prompts::Buttons::OkCancel) == Prompts::Answer::Ok;
-}
-
-void FormEditor::chooseStandardFormat(const StandardFormat& format) {
-    SheetFormat chosen = document_.sheetFormat();
-    format.applyTo(chosen);
-    document_.setSheetFormat(chosen);
-    setWindowTitle(format.editorCaption);
-    emit standardFormatChosen();
-}
-
-void FormEditor::setLabelStocks(std::shared_ptr<const LabelStockCatalogue> catalogue) {
-    labelStocks_ = std::move(catalogue);
-}
-
-void FormEditor::chooseLabelStock() {
-    if (!labelStocks_) {
-        const BusyPointer busy;
-        labelStocks_ =
-            std::make_shared<const LabelStockCatalogue>(LabelStockCatalogue::installed());
-        for (const QString& problem : labelStocks_->problems())
-            qWarning("Label stock catalogue: %s", qPrintable(problem));
-    }
-    if (labelStocks_->empty()) {
-        prompts_.message(QStringLiteral("No label stocks are installed (the glabels-data "
-                                        "package)."),
-                         QStringLiteral("Label Stock"), Prompts::Icon::Exclamation);
-        return;
-    }
-    auto* dialog = new LabelStockDialog(*labelStocks_, recentStocks_, this);
-    // The dialog goes once its signals are done; the catalogue stays alive with it.
-    connect(dialog, &QDialog::finished, this, [this, dialog, keep = labelStocks_](int result) {
-        if (const LabelStock* stock = dialog->chosen(); stock && result == QDialog::Accepted)
-            applyLabelStock(*stock);
-        dialog->deleteLater();
-    });
-    dialog->open();
-}
-
-// The sheet format's signal refreshes the canvas; the design's objects, the crop-marks choice
-// and the unsaved-changes flag stay as they are, as for a standard format.
-void FormEditor::applyLabelStock(const LabelStock& stock) {
-    std::optional<SheetFormat> chosen = stock.sheetFormat();
-    if (!chosen)
-        return;
-    chosen->CropMarks = document_.sheetFormat().CropMarks;
-    document_.setSheetFormat(*chosen);
-    setWindowTitle(QStringLiteral("Form Editor (%1 %2, %3 c, %4 r)")
-                       .arg(stock.title(), stock.description)
-                       .arg(chosen->ColumnCount)
-                       .arg(chosen->RowCount) +
-                   QString(31, u' '));
-    recentStocks_.removeAll(stock.title());
-    recentStocks_.prepend(stock.title());
-    emit standardFormatChosen();
-}
-
-// The sheet format's signal refreshes the canvas; the design's objects, the crop-marks choice
-// and the unsaved-changes flag stay as they are.
-void FormEditor::applyPrivateFormat() {
-    const QString path = prompts_.openFileName(QStringLiteral("Private Formats"), state_.AppPath,
-                                               FormatTemplate::dialogFilter());
-    SheetFormat format = document_.sheetFormat();
-    if (path.isEmpty() || !FormatTemplate::readPrivateFile(path, format))
-        return;
-    document_.setSheetFormat(format);
-    setWindowTitle(QStringLiteral("Form Editor (") + path + u')' + QString(31, u' '));
-}
-
-void FormEditor::canvasRefresh() {
-    scrollToOrigin();
-    scrollBarUpdate();
-    gridRedraw();
-}
-
-void FormEditor::scrollToOrigin() {
-    QRectF rect = canvas_->geometryTwips();
-    rect.moveTopLeft(QPointF(0, 0));
-    canvas_->setGeometryTwips(rect);
-    hScroll_->setValue(0);
-    vScroll_->setValue(0);
-}
-
-void FormEditor::scrollBarUpdate() {
-    const SheetFormat& format = document_.sheetFormat();
-    // The label shows magnified by the zoom; the scroll values stay label twips.
-    const double zoom = canvas_->zoom();
-    const auto update = [zoom](QScrollBar* bar, double labelSide, double canvasSide) {
-        if (labelSide * zoom > canvasSide) {
-            const auto maximum = static_cast<int>(
-                std::clamp<qint64>(std::llround(labelSide), 0, std::numeric_limits<int>::max()));
-            bar->show();
-            bar->setMaximum(maximum);
-            bar->setSingleStep(static_cast<int>(std::lround(maximum / 10.0)));
-            QCoreApplication::processEvents();
-        } else {
-            bar->hide();
-        }
-    };
-    update(vScroll_, format.LabelHeight, canvas_->geometryTwips().height());
-    update(hScroll_, format.LabelWidth, canvas_->geometryTwips().width());
-}
-
-void FormEditor::gridRedraw() {
-    const SheetFormat& format = document_.sheetFormat();
-    canvas_->redrawGrid(format.LabelWidth, format.LabelHeight, state_.GridSize);
-    QCoreApplication::processEvents();
-}
-
-void FormEditor::scrollHorizontally(int value) {
-    QRectF rect = canvas_->geometryTwips();
-    const double shift = value * canvas_->zoom();
-    rect.setLeft(-shift);
-    rect.setWidth(widthTwips_ - panelRoom + shift);
-    canvas_->setGeometryTwips(rect);
-    gridRedraw();
-}
-
-void FormEditor::scrollVertically(int value) {
-    QRectF rect = canvas_->geometryTwips();
-    const double shift = value * canvas_->zoom();
-    rect.setTop(-shift);
-    rect.setHeight(heightTwips_ - scrolledBottomRoom + shift);
-    canvas_->setGeometryTwips(rect);
-    gridRedraw();
-}
-
 void FormEditor::buildFileMenu() {
     auto* menu = new QMenu(QStringLiteral("&File"), this);
     menu->setObjectName("filemenu");
-    editingCommands_->addAction(addCommand(menu, "filenew", "&New/Clear", QKeySequence("Ctrl+N")));
-    editingCommands_->addAction(addCommand(menu, "fileopen", "&Open", QKeySequence("Ctrl+O")));
-    addCommand(menu, "mnuSave", "&Save", QKeySequence("Ctrl+S"));
-    addCommand(menu, "savemenu", "Save &As", QKeySequence("Ctrl+A"));
+    QAction* newClear = addCommand(menu, "filenew", "&New/Clear", QKeySequence("Ctrl+N"));
+    QAction* open = addCommand(menu, "fileopen", "&Open", QKeySequence("Ctrl+O"));
+    QAction* save = addCommand(menu, "mnuSave", "&Save", QKeySequence("Ctrl+S"));
+    QAction* saveAs = addCommand(menu, "savemenu", "Save &As", QKeySequence("Ctrl+A"));
+    for (QAction* action : {newClear, open})
+        editingCommands_->addAction(action);
+    fileCommands_ = new FileCommands({*newClear, *open, *save, *saveAs}, *view_, prompts_, state_,
+                                     document_, this);
+    // A form opened leaves nothing selected and no panel shown, whether or not it can be read.
+    connect(fileCommands_, &FileCommands::opening, this, [this] {
+        panels_->Basepanel->hide();
+        hideSelection();
+    });
     menu->addSeparator();
     QAction* print = addCommand(menu, "mnuPrint", "&Print", QKeySequence("Ctrl+P"));
     connect(print, &QAction::triggered, this, &FormEditor::printRequested);
@@ -469,6 +312,9 @@ void FormEditor::buildFileMenu() {
 }
 
 void FormEditor::buildFormatsMenu() {
+    sheetFormats_ = new SheetFormatCommands(*this, prompts_, state_, document_, *caption_);
+    connect(sheetFormats_, &SheetFormatCommands::formatChosen, this,
+            &FormEditor::standardFormatChosen);
     auto* menu = new QMenu(QStringLiteral("For&mats"), this);
     menu->setObjectName("mnuFormats");
     auto* standard = menu->addMenu(QStringLiteral("&Standard Formats"));
@@ -479,17 +325,18 @@ void FormEditor::buildFormatsMenu() {
         QAction* action = standard->addAction(format.menuCaption);
         action->setObjectName(format.objectName);
         editingCommands_->addAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, &format] { chooseStandardFormat(format); });
+        connect(action, &QAction::triggered, sheetFormats_,
+                [this, &format] { sheetFormats_->chooseStandardFormat(format); });
     }
     QAction* labelStock = addCommand(menu, "mnuLabelStock", QStringLiteral("Label &Stock..."),
                                      QKeySequence(QStringLiteral("Ctrl+Shift+L")));
-    connect(labelStock, &QAction::triggered, this, &FormEditor::chooseLabelStock);
+    connect(labelStock, &QAction::triggered, sheetFormats_, &SheetFormatCommands::chooseLabelStock);
     QAction* privateFormats = addCommand(menu, "mnuPrivateFormats", "&Private Formats");
-    connect(privateFormats, &QAction::triggered, this, &FormEditor::applyPrivateFormat);
+    connect(privateFormats, &QAction::triggered, sheetFormats_,
+            &SheetFormatCommands::applyPrivateFormat);
     QAction* customize = addCommand(menu, "mnuCustomize", "&Customize");
     connect(customize, &QAction::triggered, this, [this] {
-        setWindowTitle(QStringLiteral("Form Editor"));
+        caption_->showPlain();
         emit customizeRequested();
     });
     for (QAction* action : {labelStock, privateFormats, customize})
@@ -507,11 +354,11 @@ void FormEditor::buildToolsMenu() {
     connect(gridMenu_, &GridMenu::stepChosen, this, [this](std::optional<int> step) {
         if (step)
             state_.GridSize = static_cast<qint16>(*step);
-        gridRedraw();
+        view_->redrawGrid();
     });
     connect(gridMenu_, &GridMenu::refreshRequested, this, [this] {
-        scrollBarUpdate();
-        gridRedraw();
+        view_->updateScrollBars();
+        view_->redrawGrid();
     });
     lockedCommand_ = addCommand(menu, "mnuLocked", "&Locked");
     lockedCommand_->setCheckable(true);
@@ -525,10 +372,7 @@ void FormEditor::buildToolsMenu() {
 }
 
 void FormEditor::buildHelpMenu() {
-    auto* menu = new QMenu(QStringLiteral("&Help"), this);
-    menu->setObjectName("helpmenu");
-    connect(addCommand(menu, "helpsubmenu", "&Online Help"), &QAction::triggered, this,
-            &FormEditor::onlineHelpRequested);
+    QMenu* menu = addHelpMenu("helpmenu", "helpsubmenu", QStringLiteral("&Online Help"));
     connect(addCommand(menu, "mnuTechSupp", "&Technical Support"), &QAction::triggered, this,
             &FormEditor::techSupportRequested);
     connect(addCommand(menu, "mnuTechInfo", "Tech&Info"), &QAction::triggered, this,

@@ -5,7 +5,6 @@
 #include "base/NumberRules.h"
 #include "base/Prompts.h"
 #include "document/DesignDocument.h"
-#include "editor/FormEditor.h"
 #include "formatcontrol/FormatPreview.h"
 #include "formats/PaperSizes.h"
 
@@ -19,8 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,8 +50,6 @@ const std::optional<QRect> markers[FormatControlWindow::fieldCount] = {
 
 const QColor focusedField(255, 255, 255);
 const QColor idleField(192, 192, 192);
-
-const QString editorCaption = QStringLiteral("Form Editor");
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
@@ -91,9 +86,8 @@ QString withoutSeparators(QString text) {
 } // namespace
 
 FormatControlWindow::FormatControlWindow(Prompts& prompts, AppState& state,
-                                         DesignDocument& document, FormEditor& editor,
-                                         QWidget* parent)
-    : ChildWindow(parent), prompts_(prompts), state_(state), document_(document), editor_(editor) {
+                                         DesignDocument& document, QWidget* parent)
+    : ChildWindow(parent), prompts_(prompts), state_(state), document_(document) {
     setObjectName(QStringLiteral("Formats"));
     setWindowTitle(QStringLiteral("Format Control"));
     buildControls();
@@ -160,7 +154,7 @@ void FormatControlWindow::buildControls() {
     connect(OKButton, &QPushButton::clicked, this, &FormatControlWindow::ok);
     connect(Restorebutton, &QPushButton::clicked, this, &FormatControlWindow::restore);
     connect(Clearbutton, &QPushButton::clicked, this, &FormatControlWindow::clearFields);
-    connect(Closebutton, &QPushButton::clicked, this, &FormatControlWindow::closeWindow);
+    connect(Closebutton, &QPushButton::clicked, this, &ChildWindow::closeFrame);
 }
 
 void FormatControlWindow::buildMenus() {
@@ -177,11 +171,8 @@ void FormatControlWindow::buildMenus() {
             &QAction::triggered, this, &FormatControlWindow::saveTemplateAs);
     file->addSeparator();
     connect(addCommand(file, "exitmenu", QStringLiteral("E&xit")), &QAction::triggered, this,
-            &FormatControlWindow::closeWindow);
-    auto* help = new QMenu(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("helpmenu"));
-    connect(addCommand(help, "helpsubmenu", QStringLiteral("Online &Help")), &QAction::triggered,
-            this, &FormatControlWindow::onlineHelpRequested);
+            &ChildWindow::closeFrame);
+    QMenu* help = addHelpMenu("helpmenu", "helpsubmenu", QStringLiteral("Online &Help"));
     menus_ = {file, help};
 }
 
@@ -331,7 +322,7 @@ void FormatControlWindow::clearFields() {
 void FormatControlWindow::newFormat() {
     clearFields();
     setCropMarks(false);
-    editor_.setWindowTitle(editorCaption + u' ');
+    emit templateCleared();
 }
 
 bool FormatControlWindow::checkMissingData() {
@@ -347,11 +338,8 @@ bool FormatControlWindow::checkMissingData() {
 }
 
 void FormatControlWindow::ok() {
-    if (!applyFields())
-        return;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(editor_.parentWidget()))
-        if (QMdiArea* area = frame->mdiArea())
-            area->setActiveSubWindow(frame);
+    if (applyFields())
+        emit formatApplied();
 }
 
 bool FormatControlWindow::applyFields() {
@@ -408,7 +396,7 @@ void FormatControlWindow::openTemplate() {
         return;
     showFormat(*values);
     setCropMarks(values->cropMarks);
-    editor_.setWindowTitle(editorCaption + u' ' + path);
+    emit templateOpened(path);
 }
 
 void FormatControlWindow::saveTemplateAs() {
@@ -431,13 +419,5 @@ void FormatControlWindow::saveTemplateAs() {
                          state_.AppTitle, Prompts::Icon::Exclamation);
         return;
     }
-    editor_.setWindowTitle(editorCaption + QStringLiteral(" (") + path + u')');
-}
-
-void FormatControlWindow::closeWindow() {
-    // The frame inside the main window closes with its window.
-    if (QWidget* frame = parentWidget())
-        frame->close();
-    else
-        close();
+    emit templateSaved(path);
 }

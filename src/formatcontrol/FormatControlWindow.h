@@ -10,7 +10,6 @@
 #include <optional>
 
 class DesignDocument;
-class FormEditor;
 class FormatPreview;
 class Prompts;
 struct AppState;
@@ -28,12 +27,12 @@ public:
     // Opening the window: crop marks of the sheet format become the user's choice, and the
     // fields show the sheet format.
     FormatControlWindow(Prompts& prompts, AppState& state, DesignDocument& document,
-                        FormEditor& editor, QWidget* parent = nullptr);
+                        QWidget* parent = nullptr);
 
     QList<QMenu*> menus() const override { return menus_; }
     // Shows the sheet format again, dropping edits not applied; called each time the window
     // becomes active.
-    void activate();
+    void activate() override;
 
     void ok();
     void restore();
@@ -41,10 +40,15 @@ public:
     void newFormat();
     void openTemplate();
     void saveTemplateAs();
-    void closeWindow();
 
 signals:
-    void onlineHelpRequested();
+    // OK applied the fields to the design's sheet format: the Form Editor comes to the front.
+    void formatApplied();
+    // The fields were cleared for a new template, a template was opened into them, or the
+    // applied fields were saved as a template.
+    void templateCleared();
+    void templateOpened(const QString& path);
+    void templateSaved(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,7 +79,6 @@ private:
     Prompts& prompts_;
     AppState& state_;
     DesignDocument& document_;
-    FormEditor& editor_;
     QList<QMenu*> menus_;
 
     QRadioButton* inchesOption_ = nullptr;      // Measurebox(0)

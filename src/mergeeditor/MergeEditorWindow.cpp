@@ -103,7 +103,7 @@ void MergeEditorWindow::buildControls() {
     Closebutton = new QPushButton(QStringLiteral("&Close"), this);
     Closebutton->setObjectName(QStringLiteral("Closebutton"));
     Closebutton->setFixedSize(px(closeWidth), px(400));
-    connect(Closebutton, &QPushButton::clicked, this, &MergeEditorWindow::closeWindow);
+    connect(Closebutton, &QPushButton::clicked, this, &ChildWindow::closeFrame);
 
     records_ = new MergeRecordModel(fieldCount, this);
     records_->appendRows(startRows);
@@ -168,7 +168,7 @@ void MergeEditorWindow::buildMenus() {
             &QAction::triggered, this, &MergeEditorWindow::print);
     file->addSeparator();
     connect(addCommand(file, "mnuEditorExit", QStringLiteral("E&xit")), &QAction::triggered, this,
-            &MergeEditorWindow::closeWindow);
+            &ChildWindow::closeFrame);
 
     auto* edit = new QMenu(QStringLiteral("&Edit"), this);
     edit->setObjectName(QStringLiteral("mnuEditorEdit"));
@@ -186,10 +186,8 @@ void MergeEditorWindow::buildMenus() {
     connect(pasteCommand_, &QAction::triggered, Entry, &QPlainTextEdit::paste);
     connect(edit, &QMenu::aboutToShow, this, &MergeEditorWindow::updateEditMenu);
 
-    auto* help = new QMenu(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("mnuEditorHelpMenu"));
-    connect(addCommand(help, "mnuEditorHelp", QStringLiteral("On-line &Help")), &QAction::triggered,
-            this, &MergeEditorWindow::onlineHelpRequested);
+    QMenu* help =
+        addHelpMenu("mnuEditorHelpMenu", "mnuEditorHelp", QStringLiteral("On-line &Help"));
     menus_ = {file, edit, help};
 }
 
@@ -419,14 +417,6 @@ void MergeEditorWindow::print() {
     printer_.setCopyCount(copies);
     if (!error.isEmpty())
         prompts_.message(error, state_.AppTitle, Prompts::Icon::Exclamation);
-}
-
-void MergeEditorWindow::closeWindow() {
-    // The frame inside the main window closes with its window.
-    if (QWidget* frame = parentWidget())
-        frame->close();
-    else
-        close();
 }
 
 void MergeEditorWindow::closeEvent(QCloseEvent* event) {

@@ -32,7 +32,7 @@ public:
     // The size it opens at; the user may make it larger.
     QSize sizeHint() const override;
     // Each activation starts again at the first cell, with the focus in the edit box.
-    void activate();
+    void activate() override;
 
     // The grid has changes not yet saved (0 or 1).
     int gridChanged() const { return GridChanged; }
@@ -43,7 +43,6 @@ public:
     void open();
     void saveAs();
     void print();
-    void closeWindow();
     // What Open and Save As do once the file is chosen; false when the file could not be read
     // or written (the user has been told why).
     bool openFile(const QString& path);
@@ -52,9 +51,6 @@ public:
     // Where Print prints; the printer chosen in the print dialog unless replaced (tests).
     void setSurfaceFactory(SurfaceFactory factory) { surfaceFactory_ = std::move(factory); }
     QPrinter& printer() { return printer_; }
-
-signals:
-    void onlineHelpRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

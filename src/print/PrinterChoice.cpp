@@ -37,7 +37,7 @@ PageGeometry pageGeometry(const QPrinter& printer) {
 
 std::unique_ptr<PrinterSurface> surfaceFor(QPrinter& printer) {
     if (!printsToFile(printer))
-        return std::make_unique<QtPrinterSurface>(printer);
+        return std::make_unique<QtPrinterSurface>(printer, pageGeometry(printer));
     if (printer.outputFileName().isEmpty())
         return nullptr;
     return std::make_unique<PdfSurface>(printer.outputFileName(), printer.pageLayout().pageSize());

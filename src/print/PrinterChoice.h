@@ -3,23 +3,14 @@
 // file, so the QPrinter never becomes active and keeps its settings for the next set-up.
 #pragma once
 
-#include <QPointF>
-#include <QRectF>
-#include <QSizeF>
+#include "print/PageGeometry.h"
+
 #include <memory>
 
 class PrinterSurface;
 class QPrinter;
 
 namespace PrinterChoice {
-
-// The page a printer prints on, as the print run sees it.
-struct PageGeometry {
-    QSizeF paper;          // twips
-    double pixelTwips;     // one printer pixel
-    QRectF printable;      // the printable area, in twips from the paper's corner
-    QPointF painterOrigin; // where the painter's origin lies, in twips from the paper's corner
-};
 
 // True when the pages go to a file: the printer is set to PDF, or the machine has no printer.
 bool printsToFile(const QPrinter& printer);

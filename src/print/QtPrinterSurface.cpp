@@ -4,9 +4,6 @@
 #include <QPrinter>
 #include <cups/cups.h>
 
-QtPrinterSurface::QtPrinterSurface(QPrinter& printer)
-    : QtPrinterSurface(printer, PrinterChoice::pageGeometry(printer)) {}
-
 QtPrinterSurface::QtPrinterSurface(QPrinter& printer, const PrinterChoice::PageGeometry& page)
     : PainterSurface(page.paper.width(), page.paper.height(), page.pixelTwips), printer_(printer),
       printableCorner_(page.printable.topLeft() - page.painterOrigin) {

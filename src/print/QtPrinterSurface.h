@@ -4,23 +4,21 @@
 // reported as the surface's error.
 #pragma once
 
+#include "print/PageGeometry.h"
 #include "print/PainterSurface.h"
-#include "print/PrinterChoice.h"
 
 class QPrinter;
 
 class QtPrinterSurface : public PainterSurface {
 public:
     // The job starts with the first page drawn, so a run that prints nothing sends nothing.
-    explicit QtPrinterSurface(QPrinter& printer);
+    QtPrinterSurface(QPrinter& printer, const PrinterChoice::PageGeometry& page);
     ~QtPrinterSurface() override;
 
     // The printer's name, or its file when it prints to one.
     static QString nameOf(const QPrinter& printer);
 
 protected:
-    QtPrinterSurface(QPrinter& printer, const PrinterChoice::PageGeometry& page);
-
     void beginPage(int number) override;
     void endPage(int) override {}
     void endDocument() override;

@@ -6,6 +6,7 @@
 #include "print/PreviewPageSurface.h"
 #include "print/PrintRun.h"
 #include "print/PrintRunState.h"
+#include "print/PrinterChoice.h"
 
 #include <QPrinter>
 #include <iterator>

@@ -141,7 +141,7 @@ void PrintControlWindow::buildControls() {
     connect(Offsety, &QDoubleSpinBox::valueChanged, this, &PrintControlWindow::takeOffsets);
     connect(Setupbutton, &QPushButton::clicked, this, &PrintControlWindow::setUpPrinter);
     connect(Stopbutton, &QPushButton::clicked, this, &PrintControlWindow::requestStop);
-    connect(Closebutton, &QPushButton::clicked, this, &PrintControlWindow::closeWindow);
+    connect(Closebutton, &QPushButton::clicked, this, &ChildWindow::closeFrame);
 }
 
 void PrintControlWindow::buildMenus() {
@@ -160,11 +160,8 @@ void PrintControlWindow::buildMenus() {
             &QAction::triggered, this, &PrintControlWindow::setUpPrinter);
     file->addSeparator();
     connect(addCommand(file, "exitmenu", QStringLiteral("E&xit")), &QAction::triggered, this,
-            &PrintControlWindow::closeWindow);
-    auto* help = new QMenu(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("helpmenu"));
-    connect(addCommand(help, "helpsubmenu", QStringLiteral("Online &Help")), &QAction::triggered,
-            this, &PrintControlWindow::onlineHelpRequested);
+            &ChildWindow::closeFrame);
+    QMenu* help = addHelpMenu("helpmenu", "helpsubmenu", QStringLiteral("Online &Help"));
     menus_ = {file, help};
 }
 
@@ -353,14 +350,6 @@ void PrintControlWindow::printSheets() {
     emit runningChanged(false);
     if (!surface->error().isEmpty())
         prompts_.message(surface->error(), state_.AppTitle, Prompts::Icon::Exclamation);
-}
-
-void PrintControlWindow::closeWindow() {
-    // The frame inside the main window closes with its window.
-    if (QWidget* frame = parentWidget())
-        frame->close();
-    else
-        close();
 }
 
 void PrintControlWindow::closeEvent(QCloseEvent* event) {

@@ -36,7 +36,7 @@ public:
 
     QList<QMenu*> menus() const override { return menus_; }
     // Shows the paper stock; called each time the window becomes active.
-    void activate();
+    void activate() override;
     // Where a run prints; the printer chosen in the set-up unless replaced (tests).
     void setSurfaceFactory(SurfaceFactory factory) { surfaceFactory_ = std::move(factory); }
     QPrinter& printer() { return printer_; }
@@ -57,10 +57,8 @@ public:
     void chooseImportFile();
     void setUpPrinter();
     void requestStop();
-    void closeWindow();
 
 signals:
-    void onlineHelpRequested();
     // A print run started (true) or ended (false); the design must not change while one goes on.
     void runningChanged(bool running);
 

@@ -1,6 +1,7 @@
 // The grid as the user sees it: the Grid submenu, its check marks, Customize and Refresh.
 #include "DesignerFixture.h"
 #include "editor/Canvas.h"
+#include "editor/CanvasView.h"
 #include "editor/GridLayout.h"
 
 #include <QAction>
@@ -107,11 +108,11 @@ TEST_F(CanvasGrid, RulerNumbersArePaintedInTheDrawingColour) {
 TEST_F(CanvasGrid, LetterOnASmallerCanvasShowsBothScrollBars) {
     start();
     find("mnubuscards")->trigger();
-    EXPECT_TRUE(editor->horizontalScrollBar()->isHidden());
-    EXPECT_TRUE(editor->verticalScrollBar()->isHidden());
+    EXPECT_TRUE(editor->view()->horizontalScrollBar()->isHidden());
+    EXPECT_TRUE(editor->view()->verticalScrollBar()->isHidden());
     find("mnuLetter")->trigger();
-    QScrollBar* h = editor->horizontalScrollBar();
-    QScrollBar* v = editor->verticalScrollBar();
+    QScrollBar* h = editor->view()->horizontalScrollBar();
+    QScrollBar* v = editor->view()->verticalScrollBar();
     ASSERT_FALSE(v->isHidden());
     EXPECT_EQ(v->maximum(), 15120);
     EXPECT_EQ(v->singleStep(), 1512);
@@ -126,8 +127,8 @@ TEST_F(CanvasGrid, ScrollingSlidesTheCanvasAndKeepsItsVisibleEdges) {
     find("mnuLetter")->trigger();
     Canvas* canvas = editor->canvas();
     const QRectF before = canvas->geometryTwips();
-    editor->verticalScrollBar()->setValue(3000);
-    editor->horizontalScrollBar()->setValue(1500);
+    editor->view()->verticalScrollBar()->setValue(3000);
+    editor->view()->horizontalScrollBar()->setValue(1500);
     const QRectF after = canvas->geometryTwips();
     EXPECT_EQ(after.top(), -3000);
     EXPECT_EQ(after.left(), -1500);
@@ -135,7 +136,7 @@ TEST_F(CanvasGrid, ScrollingSlidesTheCanvasAndKeepsItsVisibleEdges) {
     EXPECT_EQ(after.height(), editor->heightTwips() - 1200 + 3000);
     find("mnuLegal")->trigger(); // a new format scrolls back to the origin
     EXPECT_EQ(canvas->geometryTwips().topLeft(), QPointF(0, 0));
-    EXPECT_EQ(editor->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(editor->view()->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(CanvasGrid, RefreshKeyRedrawsTheGrid) {

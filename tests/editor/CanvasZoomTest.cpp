@@ -3,6 +3,7 @@
 #include "editor/CanvasZoom.h"
 #include "EditingFixture.h"
 #include "document/FormFileReader.h"
+#include "editor/CanvasView.h"
 #include "editor/PlacementRules.h"
 
 #include <QAction>
@@ -70,8 +71,8 @@ TEST_F(CanvasZoomTest, CtrlWheelZoomsAroundThePointer) {
     };
     turnAroundPointer(120);
     EXPECT_EQ(zoom(), 1.25);
-    EXPECT_GT(editor->horizontalScrollBar()->value(), 0);
-    EXPECT_GT(editor->verticalScrollBar()->value(), 0);
+    EXPECT_GT(editor->view()->horizontalScrollBar()->value(), 0);
+    EXPECT_GT(editor->view()->verticalScrollBar()->value(), 0);
     wheel(at, 60, Qt::ControlModifier); // half a notch of a finer wheel: not yet a step
     EXPECT_EQ(zoom(), 1.25);
     turnAroundPointer(60);
@@ -87,8 +88,8 @@ TEST_F(CanvasZoomTest, CtrlWheelZoomsAroundThePointer) {
         wheel(at, -120, Qt::ControlModifier);
     EXPECT_EQ(zoom(), 0.25);
     // At a quarter the whole Letter page is in view: nothing to scroll.
-    EXPECT_TRUE(editor->horizontalScrollBar()->isHidden());
-    EXPECT_TRUE(editor->verticalScrollBar()->isHidden());
+    EXPECT_TRUE(editor->view()->horizontalScrollBar()->isHidden());
+    EXPECT_TRUE(editor->view()->verticalScrollBar()->isHidden());
     EXPECT_EQ(canvas->toTwips(QPointF(0, 0)), QPointF(0, 0));
 }
 
@@ -101,8 +102,8 @@ TEST_F(CanvasZoomTest, FitLabelShowsTheWholeLabel) {
     // The width limits a business card on this screen: the label spans the canvas.
     EXPECT_GE(corner.x(), canvas->width() - 2);
     EXPECT_GT(zoom(), 1);
-    EXPECT_TRUE(editor->horizontalScrollBar()->isHidden());
-    EXPECT_TRUE(editor->verticalScrollBar()->isHidden());
+    EXPECT_TRUE(editor->view()->horizontalScrollBar()->isHidden());
+    EXPECT_TRUE(editor->view()->verticalScrollBar()->isHidden());
 }
 
 TEST_F(CanvasZoomTest, MarkersFollowTheZoomAndTheScrolling) {
@@ -121,7 +122,7 @@ TEST_F(CanvasZoomTest, MarkersFollowTheZoomAndTheScrolling) {
     EXPECT_EQ(selection->handle(2)->geometry().topLeft(), pixel(handle2.topLeft()));
     EXPECT_EQ(selection->rubberBand(), PlacementRules::rubberBandOf(box(square), 10, 10));
     EXPECT_TRUE(visible(selection->handle(2)));
-    editor->verticalScrollBar()->setValue(60);
+    editor->view()->verticalScrollBar()->setValue(60);
     EXPECT_EQ(selection->handle(2)->geometry().topLeft(), pixel(handle2.topLeft()));
     EXPECT_EQ(pixel(handle2.topLeft()).y(), qRound((handle2.top() - 60) / 10));
     EXPECT_FALSE(document().changesPending()) << "zooming and scrolling change no design";

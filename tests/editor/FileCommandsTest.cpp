@@ -4,6 +4,7 @@
 #include "FullFilesystem.h"
 #include "document/Design.h"
 #include "editor/Canvas.h"
+#include "editor/CanvasView.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -137,15 +138,15 @@ TEST_F(FileCommandsTest, AskToDiscardBeforeNewAndOpen) {
 
 TEST_F(FileCommandsTest, OpenThenCancelKeepsDesignAndClearsChanges) {
     edit();
-    editor->verticalScrollBar()->setMaximum(5000);
-    editor->verticalScrollBar()->setValue(700);
+    editor->view()->verticalScrollBar()->setMaximum(5000);
+    editor->view()->verticalScrollBar()->setValue(700);
     prompts.answer(Prompts::Answer::Ok); // discard
     find("fileopen")->trigger();         // the open dialog is cancelled
     EXPECT_EQ(dialogsShown("open"), 1u);
     EXPECT_EQ(prompts.shown.back().filter, "Forms (*.frm)");
     EXPECT_FALSE(design().isEmpty());
     EXPECT_FALSE(document().changesPending());
-    EXPECT_EQ(editor->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(editor->view()->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(FileCommandsTest, RejectedFileLeavesEmptyDesignWithoutName) {

@@ -4,6 +4,7 @@
 #include "editor/LabelStockDialog.h"
 #include "EditingFixture.h"
 #include "editor/Canvas.h"
+#include "editor/SheetFormatCommands.h"
 #include "formats/LabelStockCatalogue.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@ class LabelStockDialogTest : public EditingFixture {
 protected:
     void SetUp() override {
         EditingFixture::SetUp();
-        editor->setLabelStocks(catalogue);
+        editor->sheetFormats()->setLabelStocks(catalogue);
     }
 
     // Opens the dialog with the menu's keys, as a user does.

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -576,4 +577,32 @@ TEST_F(FormatControlWindowTest, ThePaperListSetsThePaperTheDesignPrintsOn) {
     click("OKButton");
     EXPECT_FALSE(document().sheetFormat().Paper);
     EXPECT_EQ(document().sheetFormat().printPaper().id(), QPageSize::Letter);
+}
+
+// The window needs no Form Editor: what it did reaches the other windows as its signals.
+TEST(FormatControlWindowAlone, TellsWhatItDidBySignals) {
+    ScriptedPrompts prompts;
+    AppState state;
+    DesignDocument document;
+    SheetFormat format;
+    format.InchesFlag = true;
+    format.LabelWidth = 5040;
+    format.LabelHeight = 2880;
+    format.RowCount = 1;
+    format.ColumnCount = 1;
+    document.adoptSheetFormat(format);
+    FormatControlWindow formats(prompts, state, document);
+    QSignalSpy applied(&formats, &FormatControlWindow::formatApplied);
+    QSignalSpy cleared(&formats, &FormatControlWindow::templateCleared);
+
+    formats.findChild<QLineEdit*>("Field(4)")->setText("5");
+    QTest::mouseClick(formats.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    EXPECT_EQ(applied.count(), 1);
+    EXPECT_EQ(document.sheetFormat().RowCount, 5);
+
+    formats.findChild<QAction*>("newmenu")->trigger();
+    EXPECT_EQ(cleared.count(), 1);
+    QTest::mouseClick(formats.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    EXPECT_EQ(prompts.messages(), QStringList{"Missing data"});
+    EXPECT_EQ(applied.count(), 1) << "nothing applied, the editor stays behind";
 }
