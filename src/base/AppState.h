@@ -17,8 +17,6 @@ struct AppState {
 
     qint16 GridSize = 0;
     float AspectRatio = 0;
-    qint16 PanelUpdating = 0;
-    qint16 ImageResolution = 0;
 };
 
 namespace AppSetup {

@@ -104,7 +104,7 @@ void CanvasMouse::startDrag(ElementRef element, const QPointF& twips) {
         c_.selection.select(element);
         if (element.collection != Collection::Rotextbox)
             c_.selection.takeAspectRatio();
-        c_.panels.showObjectPanel(c_.document, element, c_.state);
+        c_.panels.showObjectPanel(c_.document, element);
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "editor/CharacterPicker.h"
 #include "editor/PropertyPanels.h"
+#include "editor/RotatedTextPanel.h"
+#include "editor/TextPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -45,7 +46,7 @@ QAction* command(QMenu* menu, const char* name, const QString& caption,
 
 EditMenuCommands::EditMenuCommands(PropertyPanels& panels, CharacterPicker& picker)
     : QObject(&panels), panels_(panels), picker_(picker) {
-    QMenu* menu = panels.Editmenu;
+    QMenu* menu = panels.editMenu();
     undo_ = command(menu, "editundo", QStringLiteral("&Undo"));
     menu->addSeparator();
     cut_ = command(menu, "mnuCut", QStringLiteral("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")));
@@ -59,18 +60,17 @@ EditMenuCommands::EditMenuCommands(PropertyPanels& panels, CharacterPicker& pick
     // Shortcuts act without the menu opening: the states follow the focus and the entries.
     connect(qApp, &QApplication::focusChanged, this, &EditMenuCommands::refresh);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &EditMenuCommands::refresh);
-    connect(panels.Field0, &QPlainTextEdit::selectionChanged, this, &EditMenuCommands::refresh);
-    connect(panels.Field0, &QPlainTextEdit::undoAvailable, this, &EditMenuCommands::refresh);
-    connect(panels.Field1, &QLineEdit::selectionChanged, this, &EditMenuCommands::refresh);
-    connect(panels.Field1, &QLineEdit::textChanged, this, &EditMenuCommands::refresh);
+    for (TextEntryPanel* panel :
+         std::initializer_list<TextEntryPanel*>{&panels.text(), &panels.rotated()}) {
+        connect(panel, &TextEntryPanel::entryStateChanged, this, &EditMenuCommands::refresh);
+        connect(panel, &TextEntryPanel::asciiPressed, &picker, &CharacterPicker::toggle);
+    }
 
     actOnEntry(undo_, &QLineEdit::undo, &QPlainTextEdit::undo);
     actOnEntry(cut_, &QLineEdit::cut, &QPlainTextEdit::cut);
     actOnEntry(copy_, &QLineEdit::copy, &QPlainTextEdit::copy);
     actOnEntry(paste_, &QLineEdit::paste, &QPlainTextEdit::paste);
     connect(ansi_, &QAction::triggered, &picker, &CharacterPicker::toggle);
-    connect(panels.Ansibutton, &QPushButton::clicked, &picker, &CharacterPicker::toggle);
-    connect(panels.Ansibutton2, &QPushButton::clicked, &picker, &CharacterPicker::toggle);
     connect(&picker, &CharacterPicker::picked, this, &EditMenuCommands::insertCharacter);
     refresh();
 }
@@ -92,11 +92,10 @@ void EditMenuCommands::refresh() {
 
 void EditMenuCommands::insertCharacter(QChar character) {
     const QString text(character);
-    if (panels_.Textpanel->isVisible()) {
-        panels_.Field0->insertPlainText(text);
-        panels_.Field0->setFocus();
-    } else if (panels_.Rotatepanel->isVisible()) {
-        panels_.Field1->insert(text);
-        panels_.Field1->setFocus();
-    }
+    for (TextEntryPanel* panel :
+         std::initializer_list<TextEntryPanel*>{&panels_.text(), &panels_.rotated()})
+        if (panel->isVisible()) {
+            panel->insertText(text);
+            return;
+        }
 }

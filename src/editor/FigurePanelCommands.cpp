@@ -5,51 +5,29 @@
 #include "base/Prompts.h"
 #include "document/DesignDocument.h"
 #include "editor/EditorSelection.h"
+#include "editor/LinePanel.h"
 #include "editor/PropertyPanels.h"
+#include "editor/ShapePanel.h"
 
-#include <QListWidget>
-#include <QPushButton>
-#include <QSignalBlocker>
-
-namespace {
-
-constexpr int solidLineRow = 0;
-constexpr int noneBorderRow = 5;
-constexpr int insideBorderRow = 6;
-constexpr int transparentFillRow = 1;
-
-qint16 borderStyleOf(int row) {
-    return static_cast<qint16>(row == noneBorderRow ? 0 : row == insideBorderRow ? 6 : row + 1);
-}
-
-// The list shows `row` without running its own handler: the caller writes the value.
-void showRow(QListWidget* list, int row) {
-    const QSignalBlocker quiet(list);
-    list->setCurrentRow(row);
-}
-
-} // namespace
+#include <QWidget>
 
 FigurePanelCommands::FigurePanelCommands(DesignDocument& document, EditorSelection& selection,
                                          PropertyPanels& panels, Prompts& prompts,
                                          QWidget& keyboardSink)
     : QObject(&panels), document_(document), selection_(selection), panels_(panels),
       prompts_(prompts), keyboardSink_(keyboardSink) {
-    connect(panels.Linewidthlist, &QListWidget::currentRowChanged, this,
-            &FigurePanelCommands::chooseLineWidth);
-    connect(panels.Linestylelist, &QListWidget::currentRowChanged, this,
-            &FigurePanelCommands::chooseLineStyle);
-    connect(panels.Thicknesslist, &QListWidget::currentRowChanged, this,
-            &FigurePanelCommands::chooseThickness);
-    connect(panels.Borderstylelist, &QListWidget::currentRowChanged, this,
-            &FigurePanelCommands::chooseBorderStyle);
-    connect(panels.Fillstylelist, &QListWidget::currentRowChanged, this,
-            &FigurePanelCommands::chooseFillStyle);
-    connect(panels.Colorbutton2, &QPushButton::clicked, this,
+    const LinePanel& line = panels.line();
+    connect(&line, &LinePanel::widthChosen, this, &FigurePanelCommands::chooseLineWidth);
+    connect(&line, &LinePanel::styleChosen, this, &FigurePanelCommands::chooseLineStyle);
+    connect(&line, &LinePanel::colourPressed, this,
             [this] { chooseColour(tr("Line Color"), false, true); });
-    connect(panels.Colorbutton3, &QPushButton::clicked, this,
+    const ShapePanel& shape = panels.shape();
+    connect(&shape, &ShapePanel::widthChosen, this, &FigurePanelCommands::chooseBorderWidth);
+    connect(&shape, &ShapePanel::borderStyleChosen, this, &FigurePanelCommands::chooseBorderStyle);
+    connect(&shape, &ShapePanel::fillStyleChosen, this, &FigurePanelCommands::chooseFillStyle);
+    connect(&shape, &ShapePanel::borderColourPressed, this,
             [this] { chooseColour(tr("Border Color"), false, false); });
-    connect(panels.Colorbutton4, &QPushButton::clicked, this,
+    connect(&shape, &ShapePanel::fillColourPressed, this,
             [this] { chooseColour(tr("Fill Color"), true, false); });
 }
 
@@ -70,57 +48,37 @@ void FigurePanelCommands::style(bool line, const QString& name,
         document_.setStyle(*figure, name, edit);
 }
 
-void FigurePanelCommands::chooseLineWidth(int row) {
-    if (row < 0)
-        return;
+void FigurePanelCommands::chooseLineWidth(qint16 width) {
     // A wide line can only be solid.
-    const bool thin = row == 0;
-    panels_.Linestylelist->setEnabled(thin);
-    if (!thin)
-        showRow(panels_.Linestylelist, solidLineRow);
     style(true, tr("Line Width"), [&](const ObjectParts& parts) {
-        if (!thin)
+        if (width > 1)
             parts.line->BorderStyle = 1;
-        parts.line->BorderWidth = static_cast<qint16>(row + 1);
+        parts.line->BorderWidth = width;
     });
 }
 
-void FigurePanelCommands::chooseLineStyle(int row) {
-    if (row < 0)
-        return;
-    style(true, tr("Line Style"), [&](const ObjectParts& parts) {
-        parts.line->BorderStyle = static_cast<qint16>(row + 1);
-    });
+void FigurePanelCommands::chooseLineStyle(qint16 lineStyle) {
+    style(true, tr("Line Style"),
+          [&](const ObjectParts& parts) { parts.line->BorderStyle = lineStyle; });
 }
 
-void FigurePanelCommands::chooseThickness(int row) {
-    if (row < 0)
-        return;
+void FigurePanelCommands::chooseBorderWidth(qint16 width) {
     // A wide border is drawn inside the shape.
-    const bool thin = row == 0;
-    panels_.Borderstylelist->setEnabled(thin);
-    if (!thin)
-        showRow(panels_.Borderstylelist, insideBorderRow);
-    const qint16 width = panels_.Thicknesslist->item(row)->text().toShort();
     style(false, tr("Border Width"), [&](const ObjectParts& parts) {
-        if (!thin)
+        if (width > 1)
             parts.shape->BorderStyle = 6;
         parts.shape->BorderWidth = width;
     });
 }
 
-void FigurePanelCommands::chooseBorderStyle(int row) {
-    if (row < 0)
-        return;
+void FigurePanelCommands::chooseBorderStyle(qint16 borderStyle) {
     style(false, tr("Border Style"),
-          [&](const ObjectParts& parts) { parts.shape->BorderStyle = borderStyleOf(row); });
+          [&](const ObjectParts& parts) { parts.shape->BorderStyle = borderStyle; });
 }
 
-void FigurePanelCommands::chooseFillStyle(int row) {
-    if (row < 0)
-        return;
+void FigurePanelCommands::chooseFillStyle(qint16 fillStyle) {
     style(false, tr("Fill Pattern"),
-          [&](const ObjectParts& parts) { parts.shape->FillStyle = static_cast<qint16>(row); });
+          [&](const ObjectParts& parts) { parts.shape->FillStyle = fillStyle; });
 }
 
 void FigurePanelCommands::chooseColour(const QString& name, bool fill, bool line) {
@@ -131,10 +89,9 @@ void FigurePanelCommands::chooseColour(const QString& name, bool fill, bool line
     panels_.lastDialogColour = *chosen;
     const qint32 colour = OleColor::fromQColor(*chosen);
     // A fill colour shows only in a fill: a transparent shape becomes solid.
-    const int fillRow = panels_.Fillstylelist->currentRow();
-    const bool makeSolid = fill && (fillRow == transparentFillRow || fillRow < 0);
+    const bool makeSolid = fill && !panels_.shape().showsFill();
     if (makeSolid)
-        showRow(panels_.Fillstylelist, 0);
+        panels_.shape().showSolidFill();
     style(line, name, [&](const ObjectParts& parts) {
         if (line) {
             parts.line->BorderColor = colour;

@@ -24,11 +24,11 @@ public:
                         PropertyPanels& panels, Prompts& prompts, QWidget& keyboardSink);
 
 private:
-    void chooseLineWidth(int row);
-    void chooseLineStyle(int row);
-    void chooseThickness(int row);
-    void chooseBorderStyle(int row);
-    void chooseFillStyle(int row);
+    void chooseLineWidth(qint16 width);
+    void chooseLineStyle(qint16 lineStyle);
+    void chooseBorderWidth(qint16 width);
+    void chooseBorderStyle(qint16 borderStyle);
+    void chooseFillStyle(qint16 fillStyle);
     void chooseColour(const QString& name, bool fill, bool line);
     // The selected object when it has the figure asked for; none otherwise.
     std::optional<ElementRef> selectedFigure(bool line) const;

@@ -5,12 +5,8 @@
 
 #include "base/FontSubstitutes.h"
 
-#include <QCheckBox>
 #include <QFont>
-#include <array>
 #include <optional>
-
-class Prompts;
 
 namespace FontsDialog {
 
@@ -41,10 +37,5 @@ template <typename Part> void applyChanges(Part& part, const QFont& shown, const
     if (chosen.italic() != shown.italic())
         part.FontItalic = chosen.italic();
 }
-
-// The chosen font, or none after Cancel; on OK the three boxes show its bold, underline and
-// italic.
-std::optional<QFont> ask(Prompts& prompts, const QFont& shown,
-                         const std::array<QCheckBox*, 3>& styleBoxes);
 
 } // namespace FontsDialog

@@ -31,13 +31,11 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QScreen>
 
 FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& document,
@@ -89,11 +87,10 @@ void FormEditor::buildEditing() {
     commands_ = new SelectedObjectCommands(
         {*this, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
     new FigurePanelCommands(document_, *selection_, *panels_, prompts_, *Utility_);
-    auto* textPanel =
-        new TextPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
-    new SymbologyCommands(document_, state_, *selection_, *panels_, *Utility_);
+    auto* textPanel = new TextPanelCommands(document_, *selection_, *panels_, prompts_, *Utility_);
+    new SymbologyCommands(document_, *selection_, *panels_, *Utility_);
     auto* rotatedPanel =
-        new RotatedPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
+        new RotatedPanelCommands(document_, *selection_, *panels_, prompts_, *Utility_);
     new PlaceholderCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_,
                             *textPanel, *rotatedPanel);
     new GraphicsPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
@@ -102,9 +99,8 @@ void FormEditor::buildEditing() {
                                                         view_->screenTwipsPerPixelY()));
     new CanvasMouse(
         {*canvas_, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
-    for (QPushButton* snap : {panels_->Snapbutton4, panels_->Command3, panels_->Snapbutton3,
-                              panels_->Snapbutton2, panels_->Snapbutton})
-        connect(snap, &QPushButton::clicked, commands_, &SelectedObjectCommands::snapToGrid);
+    connect(panels_, &PropertyPanels::snapToGridPressed, commands_,
+            &SelectedObjectCommands::snapToGrid);
     // The pointer over the editor's free area takes the tool tip and the hint away; over the
     // canvas only the hint.
     setMouseTracking(true);
@@ -114,8 +110,8 @@ void FormEditor::buildEditing() {
 
 bool FormEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == canvas_ && event->type() == QEvent::MouseMove) {
-        if (!panels_->Basepanel->isVisible())
-            panels_->Commentbox->clear();
+        if (!panels_->basePanelShown())
+            panels_->clearHint();
         canvas_->setCursor(Qt::ArrowCursor);
     }
     return ChildWindow::eventFilter(watched, event);
@@ -123,7 +119,7 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event) {
 
 void FormEditor::mouseMoveEvent(QMouseEvent* event) {
     toolBar_->pointerLeft();
-    panels_->Commentbox->clear();
+    panels_->clearHint();
     ChildWindow::mouseMoveEvent(event);
 }
 
@@ -168,7 +164,7 @@ void FormEditor::buildEditMenu() {
     auto* menu = new QMenu(QStringLiteral("&Edit"), this);
     menu->setObjectName("Editmenu");
     menu->setEnabled(false);
-    panels_->Editmenu = menu;
+    panels_->setEditMenu(menu);
     menus_ << menu;
 }
 
@@ -236,9 +232,7 @@ void FormEditor::setEditingEnabled(bool enabled) {
     editingCommands_->setEnabled(enabled);
     commands_->setKeysEnabled(enabled);
     canvas_->setEnabled(enabled);
-    for (QFrame* panel : {panels_->Textpanel, panels_->Rotatepanel, panels_->Graphicspanel,
-                          panels_->Linepanel, panels_->Shapepanel, panels_->Basepanel})
-        panel->setEnabled(enabled);
+    panels_->setEnabled(enabled);
 }
 
 void FormEditor::layOut(const QSize& room) {
@@ -296,7 +290,7 @@ void FormEditor::buildFileMenu() {
                                      document_, this);
     // A form opened leaves nothing selected and no panel shown, whether or not it can be read.
     connect(fileCommands_, &FileCommands::opening, this, [this] {
-        panels_->Basepanel->hide();
+        panels_->hideInstructions();
         hideSelection();
     });
     menu->addSeparator();

@@ -5,33 +5,23 @@
 #include "base/Prompts.h"
 #include "document/DesignDocument.h"
 #include "editor/EditorSelection.h"
+#include "editor/GraphicsPanel.h"
 #include "editor/ImageLoad.h"
 #include "editor/PropertyPanels.h"
 #include "render/ImageControl.h"
 
-#include <QEvent>
-#include <QLabel>
-#include <QPushButton>
+#include <QWidget>
 #include <utility>
 
 GraphicsPanelCommands::GraphicsPanelCommands(DesignDocument& document, AppState& state,
                                              EditorSelection& selection, PropertyPanels& panels,
                                              Prompts& prompts, QWidget& keyboardSink)
-    : QObject(&panels), document_(document), state_(state), selection_(selection), panels_(panels),
-      prompts_(prompts), keyboardSink_(keyboardSink),
-      fileLabel_(panels.Graphicspanel->findChild<QLabel*>(QStringLiteral("Thelabel(1)"))) {
-    for (QWidget* clickable : {fileLabel_, static_cast<QWidget*>(panels.Picturefile)})
-        if (clickable)
-            clickable->installEventFilter(this);
-    connect(panels.Reproportionbutton, &QPushButton::clicked, this,
+    : QObject(&panels), document_(document), state_(state), selection_(selection),
+      panel_(panels.graphics()), prompts_(prompts), keyboardSink_(keyboardSink) {
+    connect(&panel_, &GraphicsPanel::fileNamePressed, this, &GraphicsPanelCommands::chooseFile);
+    connect(&panel_, &GraphicsPanel::reproportionPressed, this,
             &GraphicsPanelCommands::reproportion);
-    connect(panels.Rotatebutton, &QPushButton::clicked, this, &GraphicsPanelCommands::rotate);
-}
-
-bool GraphicsPanelCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease)
-        chooseFile(watched == panels_.Picturefile);
-    return false;
+    connect(&panel_, &GraphicsPanel::rotatePressed, this, &GraphicsPanelCommands::rotate);
 }
 
 ImageControl GraphicsPanelCommands::pictureOf(ElementRef element) const {
@@ -48,7 +38,7 @@ void GraphicsPanelCommands::chooseFile(bool fromNameBox) {
     if (ImageLoad::chooseAndLoad(prompts_, state_.AppPath, image)) {
         document_.setProperties(*element, tr("Picture"),
                                 [&](const ObjectParts& parts) { *parts.image = image; });
-        panels_.Picturefile->setText(image.Tag);
+        panel_.showFileName(image.Tag);
     }
     if (fromNameBox) {
         selection_.showHandlesAgain();

@@ -11,6 +11,7 @@
 
 class DesignDocument;
 class EditorSelection;
+class GraphicsPanel;
 class Prompts;
 class PropertyPanels;
 class QWidget;
@@ -21,9 +22,6 @@ class GraphicsPanelCommands : public QObject {
 public:
     GraphicsPanelCommands(DesignDocument& document, AppState& state, EditorSelection& selection,
                           PropertyPanels& panels, Prompts& prompts, QWidget& keyboardSink);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // `fromNameBox`: the click was on the file-name box, which shows the handles again.
@@ -37,8 +35,7 @@ private:
     DesignDocument& document_;
     AppState& state_;
     EditorSelection& selection_;
-    PropertyPanels& panels_;
+    GraphicsPanel& panel_;
     Prompts& prompts_;
     QWidget& keyboardSink_;
-    QWidget* fileLabel_;
 };

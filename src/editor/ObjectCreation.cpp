@@ -11,13 +11,6 @@
 #include "editor/PropertyPanels.h"
 #include "render/RotatedTextControl.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 #include <limits>
 #include <memory>
 
@@ -50,22 +43,6 @@ void setUpCode(LabelPart& label, float height) {
     label.Width = 2880;
     label.Height = height;
     label.AutoSize = false;
-}
-
-QFrame* panelOf(const PropertyPanels& panels, ObjectKind kind) {
-    switch (kind) {
-    case ObjectKind::RotatedText:
-        return panels.Rotatepanel;
-    case ObjectKind::Image:
-        return panels.Graphicspanel;
-    case ObjectKind::Line:
-        return panels.Linepanel;
-    case ObjectKind::Square:
-    case ObjectKind::Circle:
-        return panels.Shapepanel;
-    default:
-        return panels.Textpanel;
-    }
 }
 
 bool setUp(ObjectKind kind, const ObjectParts& parts) {
@@ -150,7 +127,7 @@ void ObjectCreation::create(ObjectKind kind) {
         parts.image->Top = 100;
         parts.image->Width = 720;
         parts.image->Height = 720;
-        const bool loaded = loadImage(*parts.image);
+        const bool loaded = ImageLoad::chooseAndLoad(prompts_, state_.AppPath, *parts.image);
         busy = std::make_unique<BusyPointer>();
         return loaded;
     });
@@ -168,71 +145,8 @@ void ObjectCreation::create(ObjectKind kind) {
     selection_.select(*element);
     if (kind != ObjectKind::RotatedText)
         selection_.takeAspectRatio();
-    panels_.showOnly(panelOf(panels_, kind));
-    presetPanel(kind, *element);
+    panels_.showNewObject(document_.design(), *element);
     showSelection(kind);
-}
-
-bool ObjectCreation::loadImage(ImagePart& image) {
-    if (!ImageLoad::chooseAndLoad(prompts_, state_.AppPath, image))
-        return false;
-    panels_.Picturefile->setText(image.Tag);
-    return true;
-}
-
-void ObjectCreation::presetPanel(ObjectKind kind, ElementRef element) {
-    const Design& design = document_.design();
-    // The Edit menu serves the kinds whose panel has a text entry.
-    panels_.setEditMenuEnabled(kind != ObjectKind::Image && kind != ObjectKind::Line &&
-                               kind != ObjectKind::Square && kind != ObjectKind::Circle);
-    switch (kind) {
-    case ObjectKind::Text:
-    case ObjectKind::Barcode:
-    case ObjectKind::Postnet:
-        panels_.applyTextKind(kind == ObjectKind::Barcode   ? QStringLiteral("barcode")
-                              : kind == ObjectKind::Postnet ? QStringLiteral("postnet")
-                                                            : QStringLiteral("text"));
-        if (kind == ObjectKind::Text) {
-            panels_.Importlist->clearSelection();
-            panels_.Rotatelist->setCurrentIndex(0);
-        } else {
-            panels_.Importlist->setCurrentRow(0);
-        }
-        // The boxes show the new object, whatever the one before had.
-        if (const LabelPart* label = design.Textbox.at(element.index)) {
-            const bool styles[3] = {label->FontBold, label->FontUnderline, label->FontItalic};
-            for (int i = 0; i < 3; ++i)
-                panels_.Fontprop[i]->setChecked(styles[i]);
-        }
-        panels_.Aligncheck[0]->setChecked(true);
-        panels_.Field0->clear();
-        panels_.Field0->setFocus();
-        break;
-    case ObjectKind::RotatedText:
-        if (const RotatedPart* rotated = design.Rotextbox.at(element.index)) {
-            const bool styles[3] = {rotated->FontBold, rotated->FontUnderline, rotated->FontItalic};
-            for (int i = 0; i < 3; ++i)
-                panels_.Fontprop2[i]->setChecked(styles[i]);
-        }
-        panels_.Aligncheck[0]->setChecked(true);
-        panels_.Rotatelist->setCurrentIndex(1);
-        panels_.Importlist3->clearSelection();
-        panels_.Field1->clear();
-        panels_.Field1->setFocus();
-        break;
-    case ObjectKind::Line:
-        panels_.Linewidthlist->setCurrentRow(0);
-        panels_.Linestylelist->setCurrentRow(0);
-        break;
-    case ObjectKind::Square:
-    case ObjectKind::Circle:
-        panels_.Fillstylelist->setCurrentRow(1);
-        panels_.Borderstylelist->setCurrentRow(0);
-        panels_.Thicknesslist->setCurrentRow(0);
-        break;
-    case ObjectKind::Image:
-        break;
-    }
 }
 
 void ObjectCreation::showSelection(ObjectKind kind) {

@@ -23,9 +23,6 @@ public:
     void create(ObjectKind kind);
 
 private:
-    // The image load; false when no picture was loaded.
-    bool loadImage(ImagePart& image);
-    void presetPanel(ObjectKind kind, ElementRef element);
     void showSelection(ObjectKind kind);
 
     DesignDocument& document_;

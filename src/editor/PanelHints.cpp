@@ -59,8 +59,7 @@ const QHash<QString, QString>& hints() {
 } // namespace
 
 PanelHints::PanelHints(PropertyPanels& panels) : QObject(&panels), panels_(panels) {
-    for (QFrame* panel : {panels.Textpanel, panels.Rotatepanel, panels.Graphicspanel,
-                          panels.Linepanel, panels.Shapepanel}) {
+    for (QFrame* panel : panels.objectPanels()) {
         for (QWidget* control : panel->findChildren<QWidget*>()) {
             if (!hints().contains(control->objectName()))
                 continue;
@@ -86,8 +85,8 @@ bool PanelHints::eventFilter(QObject* watched, QEvent* event) {
         if (!hints().contains(control->objectName()) && control->parent())
             control = control->parent(); // a viewport stands for its list or entry
         const QString hint = hintFor(control->objectName());
-        if (!hint.isEmpty() && panels_.Commentbox->text() != hint)
-            panels_.Commentbox->setText(hint);
+        if (!hint.isEmpty())
+            panels_.showHint(hint);
     }
     return false;
 }

@@ -5,50 +5,26 @@
 #include "base/Prompts.h"
 #include "document/DesignDocument.h"
 #include "editor/EditorSelection.h"
+#include "editor/GraphicsPanel.h"
 #include "editor/PropertyPanels.h"
-#include "editor/RotatedPanelCommands.h"
-#include "editor/TextPanelCommands.h"
+#include "editor/RotatedTextPanel.h"
+#include "editor/TextEntryCommands.h"
+#include "editor/TextPanel.h"
 #include "merge/PlaceholderText.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
-namespace {
-
-// The same letter as the panels' "Im&port ", in each of the button's states.
-const QString okCaption = QStringLiteral("OK Im&port");
-const QString closedCaption = QStringLiteral("Im&port");
-
-QList<int> chosenFields(const QListWidget& list) {
-    QList<int> fields;
-    for (int row = 1; row < list.count(); ++row)
-        if (list.item(row)->isSelected())
-            fields << row;
-    return fields;
-}
-
-} // namespace
+#include <QWidget>
 
 PlaceholderCommands::PlaceholderCommands(DesignDocument& document, AppState& state,
                                          EditorSelection& selection, PropertyPanels& panels,
                                          Prompts& prompts, QWidget& keyboardSink,
-                                         TextPanelCommands& textPanel,
-                                         RotatedPanelCommands& rotatedPanel)
+                                         TextEntryCommands& textCommands,
+                                         TextEntryCommands& rotatedCommands)
     : QObject(&panels), document_(document), state_(state), selection_(selection), panels_(panels),
       prompts_(prompts), keyboardSink_(keyboardSink) {
-    const EntryWriter writeText = [&textPanel](const QString& text) { textPanel.writeEntry(text); };
-    const EntryWriter writeRotated = [&rotatedPanel](const QString& text) {
-        rotatedPanel.writeEntry(text);
-    };
-    connectTextImport({panels.Importbutton, panels.Importlist, writeText, true});
-    connectTextImport({panels.Importbutton3, panels.Importlist3, writeRotated, false});
-    connect(panels.Importbutton2, &QPushButton::clicked, this,
-            &PlaceholderCommands::pressImageImport);
-    connect(panels.Numberingbutton, &QPushButton::clicked, this,
-            [this, writeText] { pressNumbering(writeText); });
-    connect(panels.Numberingbutton2, &QPushButton::clicked, this,
-            [this, writeRotated] { pressNumbering(writeRotated); });
+    connectTextPanel(panels.text(), textCommands, true);
+    connectTextPanel(panels.rotated(), rotatedCommands, false);
+    connect(&panels.graphics(), &GraphicsPanel::fieldsImported, this,
+            &PlaceholderCommands::importImage);
 }
 
 QString PlaceholderCommands::numberingPrompt() {
@@ -57,11 +33,17 @@ QString PlaceholderCommands::numberingPrompt() {
                           "digit placeholders.\r\nExamples: 123, AA123, 123XX, AA123XX, AA0001XX.");
 }
 
-void PlaceholderCommands::connectTextImport(const TextImport& import) {
-    connect(import.button, &QPushButton::clicked, this,
-            [this, import] { pressTextImport(import); });
-    connect(import.list, &QListWidget::itemSelectionChanged, this,
-            [this, import] { chooseFieldEntry(import); });
+void PlaceholderCommands::connectTextPanel(TextEntryPanel& panel, TextEntryCommands& commands,
+                                           bool textPanel) {
+    connect(&panel, &TextEntryPanel::fieldsImported, this,
+            [this, &panel, &commands, textPanel](const QList<int>& fields) {
+                importFields(panel, commands, textPanel, fields);
+            });
+    // The blank entry cancels the placeholder.
+    connect(&panel, &TextEntryPanel::blankFieldChosen, this,
+            [&commands] { commands.writeEntry(QStringLiteral("Text Placeholder")); });
+    connect(&panel, &TextEntryPanel::numberingPressed, this,
+            [this, &commands] { number(commands); });
 }
 
 bool PlaceholderCommands::codeSelected() const {
@@ -72,49 +54,27 @@ bool PlaceholderCommands::codeSelected() const {
     return tag == u"barcode" || tag == u"postnet";
 }
 
-void PlaceholderCommands::pressTextImport(const TextImport& import) {
-    if (import.button->text() != okCaption) {
-        import.list->clearSelection();
-        import.list->show();
-        import.button->setText(okCaption);
-        return;
-    }
-    const QList<int> fields = chosenFields(*import.list);
-    if (import.textPanel && fields.size() > 1 && codeSelected()) {
+void PlaceholderCommands::importFields(TextEntryPanel& panel, TextEntryCommands& commands,
+                                       bool textPanel, const QList<int>& fields) {
+    if (textPanel && fields.size() > 1 && codeSelected()) {
         prompts_.message(QStringLiteral("Select only one field."), state_.AppTitle,
                          Prompts::Icon::Exclamation);
         return;
     }
     // The multi-line entry writes its line breaks as CR LF itself.
-    import.write(PlaceholderText::mergeText(fields, import.textPanel ? QStringLiteral("\n")
+    commands.writeEntry(PlaceholderText::mergeText(fields, textPanel ? QStringLiteral("\n")
                                                                      : QStringLiteral("\r\n")));
-    closeList(import.button, import.list);
+    panel.closeFieldList();
     selection_.showHandlesAgain();
     keyboardSink_.setFocus();
 }
 
-void PlaceholderCommands::chooseFieldEntry(const TextImport& import) {
-    // Only a choice in the open list counts: the editor presets the list while it is hidden.
-    if (import.list->isHidden() || !import.list->item(0)->isSelected())
-        return;
-    import.list->clearSelection();
-    closeList(import.button, import.list);
-    import.write(QStringLiteral("Text Placeholder"));
-}
-
-void PlaceholderCommands::pressImageImport() {
-    QListWidget* list = panels_.Importlist2;
-    QPushButton* button = panels_.Importbutton2;
-    if (button->text() != okCaption) {
-        list->show(); // the choice stays from before
-        button->setText(okCaption);
-        return;
-    }
-    const QList<QListWidgetItem*> chosen = list->selectedItems();
+void PlaceholderCommands::importImage(const QList<int>& fields) {
     // No choice names field 0, which no record has: the label prints no picture.
-    const QString name = PlaceholderText::imageName(chosen.isEmpty() ? 0 : list->row(chosen[0]));
-    panels_.Picturefile->setText(name);
-    closeList(button, list);
+    const QString name = PlaceholderText::imageName(fields.isEmpty() ? 0 : fields.first());
+    GraphicsPanel& panel = panels_.graphics();
+    panel.showFileName(name);
+    panel.closeFieldList();
     if (const std::optional<ElementRef> image = selection_.selectedIn(Collection::Graphicsbox))
         document_.setProperties(*image, tr("Import"), [&](const ObjectParts& parts) {
             parts.image->Picture = name;
@@ -123,15 +83,10 @@ void PlaceholderCommands::pressImageImport() {
         });
 }
 
-void PlaceholderCommands::pressNumbering(const EntryWriter& write) {
+void PlaceholderCommands::number(TextEntryCommands& commands) {
     const std::optional<QString> start =
         prompts_.input(numberingPrompt(), QStringLiteral("Automatic Numbering"));
     if (start && !start->trimmed().isEmpty())
-        write(PlaceholderText::numberingText(*start));
+        commands.writeEntry(PlaceholderText::numberingText(*start));
     keyboardSink_.setFocus();
-}
-
-void PlaceholderCommands::closeList(QPushButton* button, QListWidget* list) {
-    button->setText(closedCaption);
-    list->hide();
 }

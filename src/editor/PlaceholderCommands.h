@@ -4,18 +4,16 @@
 // Texts go through the panel's own entry, so the caption rules of that panel apply.
 #pragma once
 
+#include <QList>
 #include <QObject>
-#include <functional>
 
 class DesignDocument;
 class EditorSelection;
 class Prompts;
 class PropertyPanels;
-class QListWidget;
-class QPushButton;
 class QWidget;
-class RotatedPanelCommands;
-class TextPanelCommands;
+class TextEntryCommands;
+class TextEntryPanel;
 struct AppState;
 
 class PlaceholderCommands : public QObject {
@@ -23,28 +21,18 @@ class PlaceholderCommands : public QObject {
 public:
     PlaceholderCommands(DesignDocument& document, AppState& state, EditorSelection& selection,
                         PropertyPanels& panels, Prompts& prompts, QWidget& keyboardSink,
-                        TextPanelCommands& textPanel, RotatedPanelCommands& rotatedPanel);
+                        TextEntryCommands& textCommands, TextEntryCommands& rotatedCommands);
 
     static QString numberingPrompt();
 
 private:
-    using EntryWriter = std::function<void(const QString&)>;
-    struct TextImport {
-        QPushButton* button;
-        QListWidget* list;
-        EntryWriter write;
-        // The Text Panel's line break; bar codes and POSTNET codes take one field only.
-        bool textPanel;
-    };
-
-    void connectTextImport(const TextImport& import);
-    void pressTextImport(const TextImport& import);
-    // The blank entry cancels the placeholder.
-    void chooseFieldEntry(const TextImport& import);
-    void pressImageImport();
-    void pressNumbering(const EntryWriter& write);
+    // `textPanel`: the Text Panel's line break; bar codes and POSTNET codes take one field only.
+    void connectTextPanel(TextEntryPanel& panel, TextEntryCommands& commands, bool textPanel);
+    void importFields(TextEntryPanel& panel, TextEntryCommands& commands, bool textPanel,
+                      const QList<int>& fields);
+    void importImage(const QList<int>& fields);
+    void number(TextEntryCommands& commands);
     bool codeSelected() const;
-    void closeList(QPushButton* button, QListWidget* list);
 
     DesignDocument& document_;
     AppState& state_;

@@ -1,110 +1,62 @@
-// The six property panels at the right of the Form Editor, lying on one another, with the
-// lists they hold, the instructions on the base panel and the hint label below them.
+// The six property panels at the right of the Form Editor, lying on one another: the Text,
+// Rotated Text, Graphics, Line and Shape Panels, the base panel with the instructions, and the
+// hint label below them. Which panel shows, and what it shows of an object, is decided here;
+// what the user does in a panel, the panel itself tells.
 #pragma once
 
 #include "document/ElementRef.h"
 
 #include <QColor>
 #include <QObject>
-#include <array>
 
+class Design;
 class DesignDocument;
-class QAbstractButton;
-class QCheckBox;
-class QComboBox;
+class GraphicsPanel;
+class LinePanel;
 class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 class QWidget;
-struct AppState;
+class RotatedTextPanel;
+class ShapePanel;
+class TextPanel;
 
 class PropertyPanels : public QObject {
     Q_OBJECT
 public:
     explicit PropertyPanels(QWidget* editor);
 
+    TextPanel& text() const { return *text_; }
+    RotatedTextPanel& rotated() const { return *rotated_; }
+    GraphicsPanel& graphics() const { return *graphics_; }
+    LinePanel& line() const { return *line_; }
+    ShapePanel& shape() const { return *shape_; }
+
     // Places the panels at the right edge of a screen this many twips wide.
     void place(double screenWidthTwips, double twipsPerPixelX, double twipsPerPixelY);
     // Hides the five object panels; the base panel keeps its state.
     void hideObjectPanels();
-    // Shows one object panel and hides the other five, the instructions with them.
-    void showOnly(QFrame* panel);
+    // The panels take no input while the editor is busy elsewhere.
+    void setEnabled(bool enabled);
+    bool basePanelShown() const;
+    // The instructions go once a form is opened or an object created.
+    void hideInstructions();
 
-    // ShowObjectPanel: the panel of the element's kind, loaded from it and put into the state
-    // of its kind; the Edit menu follows. A text kind's object takes its kind's background
-    // unless `applyKind` is false.
-    void showObjectPanel(DesignDocument& document, ElementRef element, AppState& state,
-                         bool applyKind = true);
-    // LoadTextPanel: the visible text panel from the object.
-    void loadTextPanel(const DesignDocument& document, ElementRef element, AppState& state);
-    // The text controls of the panel-state row of a "text", "barcode" or "postnet" object.
-    void applyTextKind(const QString& tag);
-    void setEditMenuEnabled(bool enabled);
-    // Disables the text controls that lines and shapes have no use for.
-    void disableTextControls();
+    // ShowObjectPanel: the panel of the element's kind, loaded from it; the Edit menu follows.
+    // Nothing of the object changes.
+    void showObjectPanel(const DesignDocument& document, ElementRef element);
+    // The panel of a new object, preset for it, its entry in the focus.
+    void showNewObject(const Design& design, ElementRef element);
 
     // The Edit menu, enabled for the kinds whose panel holds a text entry.
-    QMenu* Editmenu = nullptr;
+    void setEditMenu(QMenu* menu) { editMenu_ = menu; }
+    QMenu* editMenu() const { return editMenu_; }
 
-    QFrame* Textpanel;
-    QFrame* Rotatepanel;
-    QFrame* Graphicspanel;
-    QFrame* Linepanel;
-    QFrame* Shapepanel;
-    QFrame* Basepanel;
-    QLabel* Instructionslabel;
-    QLabel* Commentbox;
-
-    QListWidget* Importlist;
-    QListWidget* Importlist2;
-    QListWidget* Importlist3;
-    QListWidget* Thicknesslist;
-    QListWidget* Linewidthlist;
-    QListWidget* Fillstylelist;
-    QListWidget* Borderstylelist;
-    QListWidget* Linestylelist;
-    QComboBox* Rotatelist;
-
-    // Text Panel
-    QPlainTextEdit* Field0;
-    // What a bar code prints as; shown only while a bar code is selected.
-    QComboBox* Symbologylist;
-    QPushButton* Fontbutton;
-    QPushButton* Ansibutton;
-    std::array<QCheckBox*, 3> Fontprop{};
-    QGroupBox* Alignmentpanel;
-    std::array<QRadioButton*, 3> Aligncheck{};
-    QPushButton* Numberingbutton;
-    QPushButton* Importbutton;
-    QPushButton* Snapbutton4;
-    QPushButton* Colorbutton;
-    // Rotated Text Panel
-    QLineEdit* Field1;
-    QPushButton* Fontbutton2;
-    QPushButton* Ansibutton2;
-    std::array<QCheckBox*, 3> Fontprop2{};
-    QPushButton* Importbutton3;
-    QPushButton* Numberingbutton2;
-    QPushButton* Command3;
-    QPushButton* Command2;
-    // Graphics Panel
-    QLabel* Picturefile;
-    QPushButton* Importbutton2;
-    QPushButton* Snapbutton3;
-    QPushButton* Reproportionbutton;
-    QPushButton* Rotatebutton;
-    // Line and Shape Panels
-    QPushButton* Colorbutton2;
-    QPushButton* Snapbutton;
-    QPushButton* Colorbutton3;
-    QPushButton* Colorbutton4;
-    QPushButton* Snapbutton2;
+    // The hint line below the panels.
+    void showHint(const QString& hint);
+    void clearHint();
+    // The five object panels, for the hints of their controls.
+    QList<QFrame*> objectPanels() const;
 
     // The colour that the editor's colour dialog returned last; the next one starts from it.
     QColor lastDialogColour = Qt::black;
@@ -115,9 +67,27 @@ public:
 
     static QString instructionsText();
 
+signals:
+    // Snap-to-Grid pressed on any panel.
+    void snapToGridPressed();
+
 private:
-    QFrame* makePanel(QWidget* editor, const char* name, const QString& caption);
-    void buildTextPanel();
-    void buildRotatePanel();
-    void buildGraphicsPanel();
+    // The base panel with the instructions.
+    QFrame* Basepanel;
+
+    // The object panels and the base panel.
+    QList<QFrame*> allPanels() const;
+    // Shows one panel and hides the others, the instructions with them.
+    void showOnly(QFrame* panel);
+    void setEditMenuEnabled(bool enabled);
+    // The panel of a text object's tag: the Text, Line or Shape Panel.
+    QFrame* panelOfLabel(const QString& tag) const;
+
+    TextPanel* text_;
+    RotatedTextPanel* rotated_;
+    GraphicsPanel* graphics_;
+    LinePanel* line_;
+    ShapePanel* shape_;
+    QLabel* hint_;
+    QMenu* editMenu_ = nullptr;
 };

@@ -1,20 +1,12 @@
 // The Rotated Text Panel's commands.
 #include "editor/RotatedPanelCommands.h"
 
-#include "base/AppState.h"
-#include "base/OleColor.h"
-#include "base/Prompts.h"
 #include "document/DesignDocument.h"
 #include "editor/EditorSelection.h"
 #include "editor/FontsDialog.h"
 #include "editor/PropertyPanels.h"
+#include "editor/RotatedTextPanel.h"
 #include "render/RotatedTextControl.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QEvent>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -24,19 +16,13 @@ bool isUpright(int angle) {
 
 } // namespace
 
-RotatedPanelCommands::RotatedPanelCommands(DesignDocument& document, AppState& state,
-                                           EditorSelection& selection, PropertyPanels& panels,
-                                           Prompts& prompts, QWidget& keyboardSink)
-    : QObject(&panels), document_(document), state_(state), selection_(selection), panels_(panels),
-      prompts_(prompts), keyboardSink_(keyboardSink) {
-    connect(panels.Field1, &QLineEdit::textChanged, this, &RotatedPanelCommands::typed);
-    panels.Field1->installEventFilter(this);
-    connect(panels.Rotatelist, &QComboBox::activated, this, &RotatedPanelCommands::chooseRotation);
-    for (int i = 0; i < 3; ++i)
-        connect(panels.Fontprop2[i], &QCheckBox::clicked, this,
-                [this, i](bool on) { chooseStyle(i, on); });
-    connect(panels.Command2, &QPushButton::clicked, this, &RotatedPanelCommands::chooseColour);
-    connect(panels.Fontbutton2, &QPushButton::clicked, this, &RotatedPanelCommands::chooseFont);
+RotatedPanelCommands::RotatedPanelCommands(DesignDocument& document, EditorSelection& selection,
+                                           PropertyPanels& panels, Prompts& prompts,
+                                           QWidget& keyboardSink)
+    : TextEntryCommands(document, selection, panels, panels.rotated(), prompts, keyboardSink,
+                        false) {
+    connect(&panels.rotated(), &RotatedTextPanel::rotationChosen, this,
+            &RotatedPanelCommands::chooseRotation);
 }
 
 int RotatedPanelCommands::angleOf(int entry) {
@@ -51,40 +37,50 @@ void RotatedPanelCommands::sizeByRotation(RotatedPart& part) {
     part.Height = static_cast<float>(size.height());
 }
 
-void RotatedPanelCommands::writeEntry(const QString& text) {
-    ++typingSession_;
-    panels_.Field1->setText(text);
-    ++typingSession_;
+std::optional<ElementRef> RotatedPanelCommands::edited() const {
+    return selection_.selectedIn(Collection::Rotextbox);
 }
 
-bool RotatedPanelCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == panels_.Field1 && event->type() == QEvent::FocusOut)
-        ++typingSession_;
-    return false;
+void RotatedPanelCommands::setCaption(const ObjectParts& parts, const QString& typed) const {
+    RotatedPart& part = *parts.rotated;
+    if (typed.trimmed().isEmpty()) {
+        part.Caption = QStringLiteral("Text Placeholder"); // the size stays
+        return;
+    }
+    part.Caption = u' ' + typed + u' ';
+    // Only the length along the text follows the caption.
+    const double along = RotatedTextControl::textSize(part).width();
+    (isUpright(part.Angle) ? part.Height : part.Width) = static_cast<float>(along);
 }
 
-void RotatedPanelCommands::typed(const QString& text) {
-    if (state_.PanelUpdating == 1)
-        return;
-    const std::optional<ElementRef> element = selection_.selectedIn(Collection::Rotextbox);
-    if (!element)
-        return;
-    document_.typeText(*element, typingSession_, [&](const ObjectParts& parts) {
-        RotatedPart& part = *parts.rotated;
-        if (text.trimmed().isEmpty()) {
-            part.Caption = QStringLiteral("Text Placeholder"); // the size stays
-            return;
-        }
-        part.Caption = u' ' + text + u' ';
-        // Only the length along the text follows the caption.
-        const double along = RotatedTextControl::textSize(part).width();
-        (isUpright(part.Angle) ? part.Height : part.Width) = static_cast<float>(along);
-    });
-    selection_.showHandlesAgain();
+void RotatedPanelCommands::setStyle(const ObjectParts& parts, int box, bool on) const {
+    RotatedPart& part = *parts.rotated;
+    (box == 0 ? part.FontBold : box == 1 ? part.FontUnderline : part.FontItalic) = on;
+    sizeByRotation(part);
+}
+
+void RotatedPanelCommands::setColour(const ObjectParts& parts, qint32 colour) const {
+    parts.rotated->ForeColor = colour;
+}
+
+QFont RotatedPanelCommands::fontOf(ElementRef element) const {
+    return FontsDialog::fontOf(*document_.design().Rotextbox.at(element.index));
+}
+
+void RotatedPanelCommands::setFont(const ObjectParts& parts, const QFont& shown,
+                                   const QFont& chosen) const {
+    FontsDialog::applyChanges(*parts.rotated, shown, chosen);
+    sizeByRotation(*parts.rotated);
+}
+
+void RotatedPanelCommands::fontsDialogClosed() {
+    // Also after Cancel: the handles go and the design counts as changed.
+    selection_.hideHandles();
+    document_.markChanged();
 }
 
 void RotatedPanelCommands::chooseRotation(int entry) {
-    const std::optional<ElementRef> element = selection_.selectedIn(Collection::Rotextbox);
+    const std::optional<ElementRef> element = edited();
     if (!element)
         return;
     document_.setProperties(*element, tr("Rotation"), [&](const ObjectParts& parts) {
@@ -92,45 +88,4 @@ void RotatedPanelCommands::chooseRotation(int entry) {
         sizeByRotation(*parts.rotated);
     });
     selection_.showHandlesAgain();
-}
-
-void RotatedPanelCommands::chooseStyle(int box, bool on) {
-    if (const std::optional<ElementRef> element = selection_.selectedIn(Collection::Rotextbox)) {
-        document_.setStyle(*element, tr("Style"), [&](const ObjectParts& parts) {
-            RotatedPart& part = *parts.rotated;
-            (box == 0 ? part.FontBold : box == 1 ? part.FontUnderline : part.FontItalic) = on;
-            sizeByRotation(part);
-        });
-    }
-}
-
-void RotatedPanelCommands::chooseColour() {
-    keyboardSink_.setFocus();
-    const std::optional<QColor> chosen =
-        prompts_.colour(panels_.lastDialogColour, QStringLiteral("Color"));
-    const std::optional<ElementRef> element = selection_.selectedIn(Collection::Rotextbox);
-    if (!chosen)
-        return;
-    panels_.lastDialogColour = *chosen;
-    if (element)
-        document_.setStyle(*element, tr("Color"), [&](const ObjectParts& parts) {
-            parts.rotated->ForeColor = OleColor::fromQColor(*chosen);
-        });
-}
-
-void RotatedPanelCommands::chooseFont() {
-    if (const std::optional<ElementRef> element = selection_.selectedIn(Collection::Rotextbox)) {
-        const QFont shown = FontsDialog::fontOf(*document_.design().Rotextbox.at(element->index));
-        const std::optional<QFont> font = FontsDialog::ask(prompts_, shown, panels_.Fontprop2);
-        if (font && FontsDialog::changed(shown, *font)) {
-            document_.setProperties(*element, tr("Font"), [&](const ObjectParts& parts) {
-                FontsDialog::applyChanges(*parts.rotated, shown, *font);
-                sizeByRotation(*parts.rotated);
-            });
-        }
-    }
-    // Also after Cancel: the handles go, the design counts as changed, the keys to the canvas.
-    selection_.hideHandles();
-    document_.markChanged();
-    keyboardSink_.setFocus();
 }

@@ -5,8 +5,10 @@
 #include "base/Prompts.h"
 #include "document/DesignDocument.h"
 #include "editor/EditorSelection.h"
+#include "editor/GraphicsPanel.h"
 #include "editor/PlacementRules.h"
 #include "editor/PropertyPanels.h"
+#include "editor/TextPanel.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -15,7 +17,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -187,14 +188,14 @@ void SelectedObjectCommands::showSelectionAgain(bool lineChanged) {
 QString SelectedObjectCommands::removalQuestion(ElementRef element) const {
     const QString start = QStringLiteral("Are you sure you want to delete this ");
     if (element.collection == Collection::Graphicsbox)
-        return start + QStringLiteral("graphics object (") + c_.panels.Picturefile->text() +
+        return start + QStringLiteral("graphics object (") + c_.panels.graphics().fileName() +
                QStringLiteral(")?");
     const Design& design = c_.document.design();
     const QString tag = element.collection == Collection::Rotextbox
                             ? design.Rotextbox.at(element.index)->Tag
                             : design.Textbox.at(element.index)->Tag;
     if (tag == u"text") {
-        const QString typed = c_.panels.Field0->toPlainText();
+        const QString typed = c_.panels.text().entryText();
         return start + QStringLiteral("text object (") +
                (typed.isEmpty() ? QStringLiteral("empty") : typed) + QStringLiteral(")?");
     }
@@ -228,8 +229,8 @@ void SelectedObjectCommands::removeObject() {
     c_.selection.hideHandles();
     c_.selection.hideEndMarks();
     c_.panels.hideObjectPanels();
-    if (c_.panels.Editmenu)
-        c_.panels.Editmenu->setEnabled(false);
+    if (QMenu* editMenu = c_.panels.editMenu())
+        editMenu->setEnabled(false);
     // A cancelled image stays the selection, without its handles and panel.
     if (removed)
         c_.selection.clear();
@@ -304,6 +305,6 @@ void SelectedObjectCommands::travel(bool back) {
     c_.selection.select(*touched_);
     c_.selection.takeAspectRatio();
     // Showing the panel must not write to the object: a new step would end the redo history.
-    c_.panels.showObjectPanel(c_.document, *touched_, c_.state, false);
+    c_.panels.showObjectPanel(c_.document, *touched_);
     showSelectionAgain(true);
 }

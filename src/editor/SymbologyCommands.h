@@ -8,19 +8,17 @@ class DesignDocument;
 class EditorSelection;
 class PropertyPanels;
 class QWidget;
-struct AppState;
 
 class SymbologyCommands : public QObject {
     Q_OBJECT
 public:
-    SymbologyCommands(DesignDocument& document, AppState& state, EditorSelection& selection,
-                      PropertyPanels& panels, QWidget& keyboardSink);
+    SymbologyCommands(DesignDocument& document, EditorSelection& selection, PropertyPanels& panels,
+                      QWidget& keyboardSink);
 
 private:
     void choose(int entry);
 
     DesignDocument& document_;
-    AppState& state_;
     EditorSelection& selection_;
     QWidget& keyboardSink_;
 };

@@ -1,10 +1,10 @@
 // Start-up, the application frame's commands and the end of the program, through the real windows.
 #include "DesignerFixture.h"
+#include "PanelControls.h"
 #include "app/HelpWindow.h"
 #include "app/MenuShortcutPriority.h"
 #include "document/FormFileWriter.h"
 #include "editor/Canvas.h"
-#include "editor/PropertyPanels.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, AFormFileNamedOnTheCommandLineOpensInTheFormEditor) {
     window->openArguments({"pressfolio", path});
     EXPECT_EQ(window->document().fileName(), path);
     EXPECT_EQ(window->document().design().Textbox.at(1)->Caption, "From the desktop");
-    EXPECT_FALSE(editor->panels()->Basepanel->isVisibleTo(editor));
+    EXPECT_FALSE(PanelControls(editor).Basepanel->isVisibleTo(editor));
     EXPECT_TRUE(editor->windowTitle().contains("card.frm"));
     window->openArguments({"pressfolio", dir.filePath("missing.frm")});
     ASSERT_EQ(prompts.shown.size(), 1u);
@@ -103,7 +103,8 @@ TEST_F(MainWindowTest, StartsWithTheFormEditorInsideTheTitledMainWindow) {
     EXPECT_EQ(menus,
               (QStringList{"&File", "&Edit", "&View", "&Objects", "For&mats", "&Tools", "&Help"}));
 
-    PropertyPanels* panels = editor->panels();
+    const PanelControls controls(editor);
+    const PanelControls* panels = &controls;
     EXPECT_TRUE(panels->Basepanel->isVisibleTo(editor));
     EXPECT_FALSE(panels->Textpanel->isVisibleTo(editor));
     EXPECT_TRUE(
@@ -176,7 +177,7 @@ TEST_F(MainWindowTest, TechInfoAndTechnicalSupport) {
     EXPECT_EQ(window->findChild<ChildWindow*>("Support"), nullptr);
     // Back in the Form Editor, nothing is selected and no object panel shows.
     EXPECT_EQ(window->mdiArea()->activeSubWindow()->widget(), editor);
-    EXPECT_FALSE(editor->panels()->Textpanel->isVisibleTo(editor));
+    EXPECT_FALSE(PanelControls(editor).Textpanel->isVisibleTo(editor));
 }
 
 TEST_F(MainWindowTest, OnlineHelpOpensTheActiveWindowsSection) {

@@ -3,9 +3,9 @@
 // keys typed through the server move the selected object once per press and never scroll the
 // workspace. Run by workspace-under-x.sh, never headless.
 #include "DesignerFixture.h"
+#include "PanelControls.h"
 #include "app/MenuShortcutPriority.h"
 #include "editor/EditorSelection.h"
-#include "editor/PropertyPanels.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -92,7 +92,8 @@ TEST_F(WorkspaceUnderX, TheFormEditorFitsTheWindowWithItsToolBarAndPanelWhole) {
 
     find<QAction>("addobjectmenu")->trigger();
     QTest::qWait(100);
-    const PropertyPanels* panels = editor->panels();
+    const PanelControls controls(editor);
+    const PanelControls* panels = &controls;
     for (QWidget* panel : std::initializer_list<QWidget*>{panels->Textpanel, panels->Commentbox}) {
         EXPECT_TRUE(panel->isVisible()) << panel->objectName().toStdString();
         EXPECT_TRUE(room.contains(inWorkspace(panel))) << panel->objectName().toStdString();

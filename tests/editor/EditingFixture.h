@@ -3,10 +3,10 @@
 #pragma once
 
 #include "DesignerFixture.h"
+#include "PanelControls.h"
 #include "document/FormFileWriter.h"
 #include "editor/Canvas.h"
 #include "editor/EditorSelection.h"
-#include "editor/PropertyPanels.h"
 #include "editor/SelectionMarker.h"
 
 #include <QApplication>
@@ -28,7 +28,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         canvas = editor->canvas();
         selection = editor->selection();
-        panels = editor->panels();
+        controls_ = PanelControls(editor);
+        panels = &controls_;
     }
 
     ElementRef create(const char* command) {
@@ -104,5 +105,6 @@ protected:
     QPointer<QWidget> pressed_;
     Canvas* canvas = nullptr;
     EditorSelection* selection = nullptr;
-    PropertyPanels* panels = nullptr;
+    PanelControls controls_;
+    const PanelControls* panels = nullptr;
 };

@@ -28,7 +28,7 @@ protected:
     QTemporaryDir pictures;
 };
 
-QString visiblePanel(const PropertyPanels* panels, const QWidget* editor) {
+QString visiblePanel(const PanelControls* panels, const QWidget* editor) {
     QStringList shown;
     for (QFrame* panel : {panels->Textpanel, panels->Rotatepanel, panels->Graphicspanel,
                           panels->Linepanel, panels->Shapepanel, panels->Basepanel})

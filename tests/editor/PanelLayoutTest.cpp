@@ -48,35 +48,35 @@ TEST_F(PanelLayoutTest, EveryListShowsAllItsEntries) {
 
     const struct {
         const char* command;
-        QFrame* PropertyPanels::*panel;
-        QPushButton* PropertyPanels::*import; // opens a field list, or none
-        std::vector<QListWidget * PropertyPanels::*> lists;
+        QFrame* PanelControls::*panel;
+        QPushButton* PanelControls::*import; // opens a field list, or none
+        std::vector<QListWidget * PanelControls::*> lists;
     } rows[] = {
         {"addobjectmenu",
-         &PropertyPanels::Textpanel,
-         &PropertyPanels::Importbutton,
-         {&PropertyPanels::Importlist}},
+         &PanelControls::Textpanel,
+         &PanelControls::Importbutton,
+         {&PanelControls::Importlist}},
         {"mnuBarcode",
-         &PropertyPanels::Textpanel,
-         &PropertyPanels::Importbutton,
-         {&PropertyPanels::Importlist}},
+         &PanelControls::Textpanel,
+         &PanelControls::Importbutton,
+         {&PanelControls::Importlist}},
         {"mnuRotated",
-         &PropertyPanels::Rotatepanel,
-         &PropertyPanels::Importbutton3,
-         {&PropertyPanels::Importlist3}},
+         &PanelControls::Rotatepanel,
+         &PanelControls::Importbutton3,
+         {&PanelControls::Importlist3}},
         {"addobjectmenu2",
-         &PropertyPanels::Graphicspanel,
-         &PropertyPanels::Importbutton2,
-         {&PropertyPanels::Importlist2}},
+         &PanelControls::Graphicspanel,
+         &PanelControls::Importbutton2,
+         {&PanelControls::Importlist2}},
         {"mnuHorizontalline",
-         &PropertyPanels::Linepanel,
+         &PanelControls::Linepanel,
          nullptr,
-         {&PropertyPanels::Linewidthlist, &PropertyPanels::Linestylelist}},
+         {&PanelControls::Linewidthlist, &PanelControls::Linestylelist}},
         {"mnuSquare",
-         &PropertyPanels::Shapepanel,
+         &PanelControls::Shapepanel,
          nullptr,
-         {&PropertyPanels::Thicknesslist, &PropertyPanels::Borderstylelist,
-          &PropertyPanels::Fillstylelist}},
+         {&PanelControls::Thicknesslist, &PanelControls::Borderstylelist,
+          &PanelControls::Fillstylelist}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.command);
@@ -85,7 +85,7 @@ TEST_F(PanelLayoutTest, EveryListShowsAllItsEntries) {
         if (row.import)
             QTest::mouseClick(panels->*row.import, Qt::LeftButton);
         QApplication::processEvents();
-        for (QListWidget* PropertyPanels::*list : row.lists)
+        for (QListWidget* PanelControls::*list : row.lists)
             expectAllEntriesShown(panels->*list);
         expectEveryControlInside(panels->*row.panel);
         if (row.import) // "OK Import" closes the list again

@@ -52,14 +52,14 @@ TEST_F(PanelMnemonicsTest, EachPanelControlHasALetterOfItsOwnThatNoMenuUses) {
 
     const struct {
         const char* command;
-        QFrame* PropertyPanels::*panel;
+        QFrame* PanelControls::*panel;
         int controls; // how many captioned controls the panel shows
     } rows[] = {
-        {"addobjectmenu", &PropertyPanels::Textpanel, 13},
-        {"mnuRotated", &PropertyPanels::Rotatepanel, 10},
-        {"mnuHorizontalline", &PropertyPanels::Linepanel, 2},
-        {"mnuSquare", &PropertyPanels::Shapepanel, 3},
-        {"addobjectmenu2", &PropertyPanels::Graphicspanel, 4},
+        {"addobjectmenu", &PanelControls::Textpanel, 13},
+        {"mnuRotated", &PanelControls::Rotatepanel, 10},
+        {"mnuHorizontalline", &PanelControls::Linepanel, 2},
+        {"mnuSquare", &PanelControls::Shapepanel, 3},
+        {"addobjectmenu2", &PanelControls::Graphicspanel, 4},
     };
     QTemporaryDir folder;
     QImage picture(60, 30, QImage::Format_RGB32);

@@ -150,14 +150,14 @@ template <typename Part> FontLook lookOf(const Part& part) {
 TEST_F(TextPanelTest, FontsOkChangesOnlyWhatTheDialogShowed) {
     const struct {
         const char* command;
-        QPushButton* PropertyPanels::*fonts;
-        QPushButton* PropertyPanels::*colour;
-        std::array<QCheckBox*, 3> PropertyPanels::*styles;
+        QPushButton* PanelControls::*fonts;
+        QPushButton* PanelControls::*colour;
+        std::array<QCheckBox*, 3> PanelControls::*styles;
     } rows[] = {
-        {"addobjectmenu", &PropertyPanels::Fontbutton, &PropertyPanels::Colorbutton,
-         &PropertyPanels::Fontprop},
-        {"mnuRotated", &PropertyPanels::Fontbutton2, &PropertyPanels::Command2,
-         &PropertyPanels::Fontprop2},
+        {"addobjectmenu", &PanelControls::Fontbutton, &PanelControls::Colorbutton,
+         &PanelControls::Fontprop},
+        {"mnuRotated", &PanelControls::Fontbutton2, &PanelControls::Command2,
+         &PanelControls::Fontprop2},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.command);
@@ -202,11 +202,11 @@ TEST_F(TextPanelTest, ANewObjectsStyleBoxesShowItsOwnStyles) {
     const struct {
         const char* styled;
         const char* created;
-        std::array<QCheckBox*, 3> PropertyPanels::*boxes;
+        std::array<QCheckBox*, 3> PanelControls::*boxes;
     } rows[] = {
-        {"addobjectmenu", "mnuBarcode", &PropertyPanels::Fontprop},
-        {"addobjectmenu", "mnuPostNet", &PropertyPanels::Fontprop},
-        {"mnuRotated", "mnuRotated", &PropertyPanels::Fontprop2},
+        {"addobjectmenu", "mnuBarcode", &PanelControls::Fontprop},
+        {"addobjectmenu", "mnuPostNet", &PanelControls::Fontprop},
+        {"mnuRotated", "mnuRotated", &PanelControls::Fontprop2},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.styled) + " then " + row.created);

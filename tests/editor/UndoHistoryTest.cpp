@@ -207,3 +207,43 @@ TEST_F(UndoHistoryTest, UndoingAPanelChangeRestoresTheObjectAndItsPanel) {
         EXPECT_EQ(formFile(), after);
     }
 }
+
+TEST_F(UndoHistoryTest, SelectingAnObjectShowsItsPanelWithoutAStep) {
+    QTemporaryDir pictures;
+    QImage picture(300, 150, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(pictures.filePath("blue.png")));
+    prompts.answerFile(pictures.filePath("blue.png"));
+    const struct {
+        const char* command;
+        const char* panel;
+    } kinds[] = {{"addobjectmenu", "Textpanel"},      {"mnuBarcode", "Textpanel"},
+                 {"mnuPostNet", "Textpanel"},         {"mnuRotated", "Rotatepanel"},
+                 {"addobjectmenu2", "Graphicspanel"}, {"mnuHorizontalline", "Linepanel"},
+                 {"mnuSquare", "Shapepanel"},         {"mnuCircle", "Shapepanel"},
+                 {"addobjectmenu", "Textpanel"}};
+    std::vector<ElementRef> objects;
+    for (const auto& kind : kinds) {
+        const ElementRef element = create(kind.command);
+        const auto column = static_cast<double>(objects.size() % 2);
+        const auto row = static_cast<double>(objects.size() / 2);
+        document().move(element, {300 + 3600 * column, 300 + 900 * row});
+        objects.push_back(element);
+    }
+    // A text read with an opaque background, and a bar code with a transparent one, keep them.
+    document().setProperties(objects.back(), "Text",
+                             [](const ObjectParts& parts) { parts.label->BackStyle = 1; });
+    document().setProperties(objects[1], "Text",
+                             [](const ObjectParts& parts) { parts.label->BackStyle = 0; });
+    click({7000, 6000});
+    const int steps = document().undoStack().count();
+    const QByteArray saved = formFile();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        SCOPED_TRACE(kinds[i].command);
+        click(box(objects[i]).center());
+        ASSERT_EQ(selection->selectedObject(), objects[i]);
+        EXPECT_TRUE(visible(editor->findChild<QWidget*>(kinds[i].panel)));
+        EXPECT_EQ(document().undoStack().count(), steps);
+        EXPECT_EQ(formFile(), saved);
+    }
+}
