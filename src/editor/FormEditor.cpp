@@ -53,8 +53,10 @@ constexpr double scrolledBottomRoom = 1200;
 } // namespace
 
 FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& document,
-                       QLocale::MeasurementSystem measurement, const QSize& room, QWidget* parent)
-    : ChildWindow(parent), prompts_(prompts), state_(state), document_(document) {
+                       QLocale::MeasurementSystem measurement, const QSize& room,
+                       const ScreenScale& screen, QWidget* parent)
+    : ChildWindow(parent), prompts_(prompts), state_(state), document_(document),
+      twipsPerPixelX_(screen.x), twipsPerPixelY_(screen.y) {
     setObjectName("Bizcard");
     setWindowTitle(QStringLiteral("Form Editor"));
     canvas_ = new Canvas(document_, this);
@@ -67,7 +69,7 @@ FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& docume
     connect(hScroll_, &QScrollBar::valueChanged, this, &FormEditor::scrollHorizontally);
     connect(vScroll_, &QScrollBar::valueChanged, this, &FormEditor::scrollVertically);
 
-    takeTwipsPerPixel();
+    canvas_->setTwipsPerPixel(twipsPerPixelX_, twipsPerPixelY_);
     layOut(room);
     AppSetup::applyLocaleTest(state_, measurement);
     panels_ = new PropertyPanels(this);
@@ -260,15 +262,6 @@ void FormEditor::setEditingEnabled(bool enabled) {
         panel->setEnabled(enabled);
 }
 
-void FormEditor::takeTwipsPerPixel() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
-    const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
-    twipsPerPixelX_ = 1440.0 / (dpiX > 0 ? dpiX : 96.0);
-    twipsPerPixelY_ = 1440.0 / (dpiY > 0 ? dpiY : 96.0);
-    canvas_->setTwipsPerPixel(twipsPerPixelX_, twipsPerPixelY_);
-}
-
 void FormEditor::layOut(const QSize& room) {
     if (room.isEmpty()) {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -308,7 +301,6 @@ void FormEditor::readDefaultFormat(QLocale::MeasurementSystem measurement) {
 }
 
 void FormEditor::activate() {
-    takeTwipsPerPixel();
     hideSelection();
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "base/ScreenScale.h"
 #include "editor/ChildWindow.h"
 
 #include <QLocale>
@@ -34,7 +35,7 @@ public:
     // The editor fills `room` (pixels), or the whole screen but a strip at its foot when none
     // is given.
     FormEditor(Prompts& prompts, AppState& state, DesignDocument& document,
-               QLocale::MeasurementSystem measurement, const QSize& room = {},
+               QLocale::MeasurementSystem measurement, const QSize& room, const ScreenScale& screen,
                QWidget* parent = nullptr);
 
     QList<QMenu*> menus() const override { return menus_; }
@@ -95,7 +96,6 @@ private:
     // The panels, the tool bar, the zoom status and the keyboard sink at their places.
     void placeControls();
     void readDefaultFormat(QLocale::MeasurementSystem measurement);
-    void takeTwipsPerPixel();
     void scrollHorizontally(int value);
     void scrollVertically(int value);
     void buildFileMenu();
@@ -116,8 +116,8 @@ private:
     Prompts& prompts_;
     AppState& state_;
     DesignDocument& document_;
-    double twipsPerPixelX_ = 15;
-    double twipsPerPixelY_ = 15;
+    double twipsPerPixelX_;
+    double twipsPerPixelY_;
     double widthTwips_ = 0;
     double heightTwips_ = 0;
     Canvas* canvas_;

@@ -21,7 +21,7 @@ void SymbologyCommands::choose(int entry) {
     const std::optional<ElementRef> element = selection_.selectedLabel();
     if (state_.PanelUpdating == 1 || !element || entry < 0 ||
         entry >= int(BarcodeSymbologies::all.size()) ||
-        document_.design().Textbox.at(element->index)->Tag != u"barcode")
+        document_.design().kindOf(*element) != ObjectKind::Barcode)
         return;
     const BarcodeSymbology symbology = BarcodeSymbologies::all[entry];
     document_.setProperties(*element, tr("Bar Code Kind"), [symbology](const ObjectParts& parts) {

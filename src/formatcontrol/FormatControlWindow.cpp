@@ -92,8 +92,9 @@ QString withoutSeparators(QString text) {
 
 FormatControlWindow::FormatControlWindow(Prompts& prompts, AppState& state,
                                          DesignDocument& document, FormEditor& editor,
-                                         QWidget* parent)
-    : ChildWindow(parent), prompts_(prompts), state_(state), document_(document), editor_(editor) {
+                                         const ScreenScale& screen, QWidget* parent)
+    : ChildWindow(parent), prompts_(prompts), state_(state), document_(document), editor_(editor),
+      screen_(screen) {
     setObjectName(QStringLiteral("Formats"));
     setWindowTitle(QStringLiteral("Format Control"));
     buildControls();
@@ -146,7 +147,7 @@ void FormatControlWindow::buildControls() {
     grid->addWidget(paperCaption, fieldCount + 2, 0);
     grid->addWidget(Paperbox, fieldCount + 2, 1);
 
-    Dimensionpanel = new FormatPreview(this);
+    Dimensionpanel = new FormatPreview(screen_, this);
     grid->addWidget(Dimensionpanel, 0, 2, fieldCount + 3, 1, Qt::AlignTop);
 
     OKButton = button(QStringLiteral("OKButton"), QStringLiteral("&OK"), this);
