@@ -369,7 +369,8 @@ void PropertyPanels::showObjectPanel(DesignDocument& document, ElementRef elemen
     if (box.width() != 0)
         state.AspectRatio = static_cast<float>(box.height() / box.width());
     const QString tag = design.Textbox.at(element.index)->Tag;
-    if (tag == u"square" || tag == u"circle") {
+    if (design.kindOf(element) == ObjectKind::Square ||
+        design.kindOf(element) == ObjectKind::Circle) {
         const ShapePart* shape = design.Shapebox.at(element.index);
         showOnly(Shapepanel);
         setEditMenuEnabled(false);
@@ -383,7 +384,7 @@ void PropertyPanels::showObjectPanel(DesignDocument& document, ElementRef elemen
             Fillstylelist->setCurrentRow(shape->FillStyle);
         }
         disableTextControls();
-    } else if (tag == u"line") {
+    } else if (design.kindOf(element) == ObjectKind::Line) {
         const LinePart* line = design.Linebox.at(element.index);
         showOnly(Linepanel);
         setEditMenuEnabled(false);
@@ -402,7 +403,7 @@ void PropertyPanels::showObjectPanel(DesignDocument& document, ElementRef elemen
         applyTextKind(tag);
         if (!applyKind)
             return;
-        const qint16 backStyle = tag == u"barcode" || tag == u"postnet" ? 1 : 0;
+        const qint16 backStyle = design.kindOf(element) == ObjectKind::Text ? 0 : 1;
         document.setProperties(element, tr("Text Kind"), [backStyle](const ObjectParts& parts) {
             parts.label->BackStyle = backStyle;
         });
