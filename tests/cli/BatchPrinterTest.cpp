@@ -17,6 +17,8 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace PdfInspection;
 
@@ -1027,14 +1029,16 @@ TEST_F(BatchPrinterTest, ThePagesAreTheSameOnEveryDisplay) {
     config.close();
     struct Display {
         const char* name;
-        const char* variable;
-        QString value;
+        std::vector<std::pair<QString, QString>> variables;
     };
-    const Display displays[] = {
-        {"scale 1", "QT_SCALE_FACTOR", "1"},
-        {"scale 2", "QT_SCALE_FACTOR", "2"},
-        {"offscreen", "QT_QPA_PLATFORM", "offscreen"},
-        {"144 dots per inch", "QT_QPA_PLATFORM", "offscreen:configfile=" + denseScreen}};
+    const QString dense = "offscreen:configfile=" + denseScreen;
+    const Display displays[] = {{"scale 1", {{"QT_SCALE_FACTOR", "1"}}},
+                                {"scale 2", {{"QT_SCALE_FACTOR", "2"}}},
+                                {"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}},
+                                // Scaled to 96 logical dots per inch, and as it is.
+                                {"144 dots per inch", {{"QT_QPA_PLATFORM", dense}}},
+                                {"144 dots per inch unscaled",
+                                 {{"QT_QPA_PLATFORM", dense}, {"QT_ENABLE_HIGHDPI_SCALING", "0"}}}};
     std::optional<QByteArray> first;
     for (const Display& display : displays) {
         SCOPED_TRACE(display.name);
@@ -1042,7 +1046,8 @@ TEST_F(BatchPrinterTest, ThePagesAreTheSameOnEveryDisplay) {
         for (const char* variable : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_FONT_DPI",
                                      "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
             environment.remove(variable);
-        environment.insert(display.variable, display.value);
+        for (const auto& [variable, value] : display.variables)
+            environment.insert(variable, value);
         const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(display.name));
         const Result result = print({form, "-i", records, "-o", pdf}, {}, 60000, environment);
         ASSERT_EQ(result.status, 0) << result.errors.toStdString();
