@@ -48,7 +48,7 @@ void openImportFile(benchmark::State& run) {
     const QString path = writeImportFile(dir, count);
     SilentPrompts prompts;
     const AppState state;
-    MergeEditorWindow window(prompts, state);
+    MergeEditorWindow window(prompts, state, ScreenScale());
     for (auto _ : run)
         if (!window.openFile(path))
             run.SkipWithError(prompts.lastMessage.toStdString().c_str());
@@ -65,13 +65,13 @@ void saveImportFile(benchmark::State& run) {
     const QTemporaryDir dir;
     SilentPrompts prompts;
     const AppState state;
-    MergeEditorWindow window(prompts, state);
+    MergeEditorWindow window(prompts, state, ScreenScale());
     window.openFile(writeImportFile(dir));
     const QString saved = dir.filePath("saved.txt");
     for (auto _ : run)
         if (!window.saveFile(saved))
             run.SkipWithError(prompts.lastMessage.toStdString().c_str());
-    MergeEditorWindow reopened(prompts, state);
+    MergeEditorWindow reopened(prompts, state, ScreenScale());
     reopened.openFile(saved);
     countRecords(run, reopened);
 }

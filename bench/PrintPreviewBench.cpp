@@ -22,7 +22,9 @@ struct PreviewedRun {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::Letter));
     }
-    PreviewRun::Settings settings() const { return {file, QStringLiteral("..."), false, 1, {}}; }
+    PreviewRun::Settings settings() const {
+        return {file, QStringLiteral("..."), false, 1, {}, ScreenScale::standardTwipsPerPixel};
+    }
 
     QString file;
     Design design;

@@ -34,7 +34,8 @@ constexpr Qt::WindowFlags dialogFrame = Qt::CustomizeWindowHint | Qt::WindowTitl
 
 MainWindow::MainWindow(Prompts& prompts, const AppState& state,
                        QLocale::MeasurementSystem measurement, QWidget* parent)
-    : QMainWindow(parent), prompts_(prompts), state_(state) {
+    : QMainWindow(parent), prompts_(prompts), state_(state),
+      screen_(ScreenScale::of(QGuiApplication::primaryScreen())) {
     setObjectName("MDIForm1");
     setWindowTitle(state_.AppTitle);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -52,8 +53,8 @@ MainWindow::MainWindow(Prompts& prompts, const AppState& state,
     // Its size is fixed by the editor itself: the fixed-size dialog hint would bring a system
     // menu, and with it a close box, to the title bar.
     mdiArea_->addSubWindow(editorFrame_, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    formEditor_ =
-        new FormEditor(prompts_, state_, document_, measurement, editorRoom(workspaceEstimate()));
+    formEditor_ = new FormEditor(prompts_, state_, document_, measurement,
+                                 editorRoom(workspaceEstimate()), screen_);
     editorFrame_->setWidget(formEditor_);
     connect(formEditor_, &FormEditor::exitRequested, this, &MainWindow::exitProgram);
     // Its frame is made above, so showChild() does not connect its help.
@@ -200,7 +201,7 @@ void MainWindow::showPrintControl() {
     auto* printing = findChild<PrintControlWindow*>();
     const bool opening = !printing;
     if (opening) {
-        printing = new PrintControlWindow(prompts_, state_, document_);
+        printing = new PrintControlWindow(prompts_, state_, document_, screen_);
         connect(printing, &PrintControlWindow::runningChanged, formEditor_,
                 [this](bool running) { formEditor_->setEditingEnabled(!running); });
     }
@@ -215,7 +216,7 @@ void MainWindow::showFormatControl() {
     auto* formats = findChild<FormatControlWindow*>();
     const bool opening = !formats;
     if (opening) {
-        formats = new FormatControlWindow(prompts_, state_, document_);
+        formats = new FormatControlWindow(prompts_, state_, document_, screen_);
         connect(formats, &FormatControlWindow::formatApplied, this,
                 [this] { showChild(formEditor_); });
         EditorCaption* caption = formEditor_->caption();
@@ -234,17 +235,16 @@ void MainWindow::showFormatControl() {
 void MainWindow::placeInchBelowTopCentred(QMdiSubWindow* frame) {
     frame->adjustSize();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 96;
     const int width = screen ? screen->geometry().width() : frame->width();
-    frame->move(
-        mdiArea_->viewport()->mapFromGlobal(QPoint((width - frame->width()) / 2, int(dpi))));
+    const int inch = qRound(1440 / screen_.y);
+    frame->move(mdiArea_->viewport()->mapFromGlobal(QPoint((width - frame->width()) / 2, inch)));
 }
 
 void MainWindow::showMergeEditor() {
     auto* merge = findChild<MergeEditorWindow*>();
     const bool opening = !merge;
     if (opening)
-        merge = new MergeEditorWindow(prompts_, state_);
+        merge = new MergeEditorWindow(prompts_, state_, screen_);
     // Its grid grows with the window: the user may resize and maximise it.
     QMdiSubWindow* frame =
         showChild(merge, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

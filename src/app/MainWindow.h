@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/AppState.h"
+#include "base/ScreenScale.h"
 #include "document/DesignDocument.h"
 
 #include <QLocale>
@@ -64,6 +65,8 @@ private:
 
     Prompts& prompts_;
     AppState state_;
+    // The screen's scale, taken once at the start and handed to every window that needs it.
+    const ScreenScale screen_;
     DesignDocument document_;
     QMdiArea* mdiArea_;
     QMdiSubWindow* editorFrame_;

@@ -6,6 +6,7 @@
 #include "cli/StandardOutput.h"
 
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <cstdio>
 #include <variant>
 
@@ -20,6 +21,9 @@ BatchPrinter::ExitStatus usageError(const QString& reason) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The same form and records print the same bytes on every run: the PDF writer lists its
+    // fonts in the order of a hash table.
+    QHashSeed::setDeterministicGlobalSeed();
     // The command line is read before Qt sees it: Qt would take options of its own (-platform,
     // -session, -style ...) out of it, also where they are the value of one of ours.
     const std::variant<QStringList, QString> arguments = BatchOptions::argumentsOf(argc, argv);

@@ -219,22 +219,34 @@ ObjectKind Design::kindOf(ElementRef element) const {
         break;
     }
     const qint16 index = element.index;
-    if (const LabelPart* label = Textbox.at(index)) {
-        const QString& tag = label->Tag;
-        if (tag == u"barcode")
-            return ObjectKind::Barcode;
-        if (tag == u"postnet")
-            return ObjectKind::Postnet;
-        if (tag == u"square")
-            return ObjectKind::Square;
-        if (tag == u"circle")
-            return ObjectKind::Circle;
-        if (tag == u"line")
-            return ObjectKind::Line;
-    }
+    if (const LabelPart* label = Textbox.at(index); label && kindOf(*label) != ObjectKind::Text)
+        return kindOf(*label);
     if (const ShapePart* shape = Shapebox.at(index))
         return shape->Shape == ShapePart::rectangle ? ObjectKind::Square : ObjectKind::Circle;
     return Linebox.contains(index) ? ObjectKind::Line : ObjectKind::Text;
+}
+
+ObjectKind Design::kindOf(const LabelPart& label) {
+    const QString& tag = label.Tag;
+    if (tag == u"barcode")
+        return ObjectKind::Barcode;
+    if (tag == u"postnet")
+        return ObjectKind::Postnet;
+    if (tag == u"square")
+        return ObjectKind::Square;
+    if (tag == u"circle")
+        return ObjectKind::Circle;
+    if (tag == u"line")
+        return ObjectKind::Line;
+    return ObjectKind::Text;
+}
+
+std::optional<ObjectKind> Design::kindOf(const ShapePart& shape) {
+    if (shape.Tag == u"square")
+        return ObjectKind::Square;
+    if (shape.Tag == u"circle")
+        return ObjectKind::Circle;
+    return std::nullopt;
 }
 
 ElementRef Design::carrierOf(ElementRef element) {

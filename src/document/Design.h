@@ -79,6 +79,11 @@ public:
     bool contains(ElementRef element) const;
     bool isEmpty() const;
     ObjectKind kindOf(ElementRef element) const;
+    // The kind that a label part's Tag names: a bar code, a POSTNET code, a line, square or
+    // circle carrier; any other tag is a text.
+    static ObjectKind kindOf(const LabelPart& label);
+    // The figure that a shape part's Tag names, Square or Circle; none for any other tag.
+    static std::optional<ObjectKind> kindOf(const ShapePart& shape);
     // The element that receives the mouse and holds the lock: the carrier label for the line
     // and shape parts, the element itself otherwise.
     static ElementRef carrierOf(ElementRef element);

@@ -3,22 +3,34 @@
 // Whether the step counts as an edit for the unsaved-changes flag goes with it.
 #pragma once
 
+#include "document/StepGesture.h"
+
 #include <QUndoCommand>
 #include <functional>
 #include <utility>
 
 class DesignCommand : public QUndoCommand {
 public:
-    // Steps with the same merge id (-1: none) that follow one another become one step.
-    DesignCommand(const QString& text, bool marksChanges, int mergeId = -1)
-        : QUndoCommand(text), marksChanges_(marksChanges), mergeId_(mergeId) {}
+    DesignCommand(const QString& text, bool marksChanges, StepGesture gesture = {})
+        : QUndoCommand(text), marksChanges_(marksChanges), gesture_(gesture) {}
 
     bool marksChanges() const { return marksChanges_; }
-    int id() const override { return mergeId_; }
+    const StepGesture& gesture() const { return gesture_; }
+    // The stack offers a step for merging only to one of the same id: the gesture's kind.
+    int id() const override {
+        return gesture_.kind == StepGesture::Kind::None ? -1 : int(gesture_.kind);
+    }
+
+protected:
+    // The next step continues this one's gesture: same kind, object and typing session.
+    bool continuesGesture(const QUndoCommand* other) const {
+        const auto* next = dynamic_cast<const DesignCommand*>(other);
+        return next && gesture_.kind != StepGesture::Kind::None && next->gesture_ == gesture_;
+    }
 
 private:
     bool marksChanges_;
-    int mergeId_;
+    StepGesture gesture_;
 };
 
 template <typename State> class StateCommand : public DesignCommand {
@@ -26,15 +38,18 @@ public:
     using Apply = std::function<void(const State&)>;
 
     StateCommand(const QString& text, bool marksChanges, State before, State after, Apply apply,
-                 int mergeId = -1)
-        : DesignCommand(text, marksChanges, mergeId), before_(std::move(before)),
+                 StepGesture gesture = {})
+        : DesignCommand(text, marksChanges, gesture), before_(std::move(before)),
           after_(std::move(after)), apply_(std::move(apply)) {}
 
     void undo() override { apply_(before_); }
     void redo() override { apply_(after_); }
-    // The stack asks only for a step of the same merge id: the pair ends where the later ends.
+    // A step of the same gesture ends the pair where it ends; any other stays a step of its own.
     bool mergeWith(const QUndoCommand* other) override {
-        after_ = static_cast<const StateCommand*>(other)->after_;
+        const auto* next = dynamic_cast<const StateCommand*>(other);
+        if (!next || !continuesGesture(other))
+            return false;
+        after_ = next->after_;
         return true;
     }
 

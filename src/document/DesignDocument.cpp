@@ -65,7 +65,8 @@ DesignDocument::create(ObjectKind kind, const std::function<bool(const ObjectPar
         return std::nullopt;
     }
     ObjectSnapshot after = ObjectSnapshot::take(design_, *element);
-    pushObjectStep(tr("Create"), after.absent(counter), std::move(after));
+    ObjectSnapshot before = after.absent(counter);
+    pushObjectStep(tr("Create"), std::move(before), std::move(after));
     return element;
 }
 
@@ -128,18 +129,15 @@ void DesignDocument::setProperties(ElementRef element, const QString& name,
 
 void DesignDocument::typeText(ElementRef element, int session,
                               const std::function<void(const ObjectParts&)>& edit) {
-    // Nudge ids use the low 19 bits for the object; typing ids add bit 19 and the session.
-    const ElementRef carrier = Design::carrierOf(element);
-    const int objectKey = (static_cast<int>(carrier.collection) << 16) | quint16(carrier.index);
-    const int mergeId = (1 << 19) | ((session & 0x3FF) << 20) | objectKey;
     editObject(
-        element, tr("Typing"), [&] { edit(design_.partsOf(element)); }, mergeId);
+        element, tr("Typing"), [&] { edit(design_.partsOf(element)); },
+        StepGesture::typing(Design::carrierOf(element), session));
 }
 
 void DesignDocument::setStyle(ElementRef element, const QString& name,
                               const std::function<void(const ObjectParts&)>& edit) {
     editObject(
-        element, name, [&] { edit(design_.partsOf(element)); }, -1, false);
+        element, name, [&] { edit(design_.partsOf(element)); }, {}, false);
 }
 
 void DesignDocument::setLocked(ElementRef element, bool locked) {
@@ -149,11 +147,9 @@ void DesignDocument::setLocked(ElementRef element, bool locked) {
 
 void DesignDocument::nudge(ElementRef element,
                            const std::function<void(const ObjectParts&)>& edit) {
-    // The id names the object, so only nudges of the same object merge.
-    const ElementRef carrier = Design::carrierOf(element);
-    const int mergeId = (static_cast<int>(carrier.collection) << 16) | quint16(carrier.index);
     editObject(
-        element, tr("Nudge"), [&] { edit(design_.partsOf(element)); }, mergeId);
+        element, tr("Nudge"), [&] { edit(design_.partsOf(element)); },
+        StepGesture::nudge(Design::carrierOf(element)));
 }
 
 void DesignDocument::remove(ElementRef element) {
@@ -165,7 +161,7 @@ void DesignDocument::bringToFront(ElementRef element) {
 }
 
 void DesignDocument::editObject(ElementRef element, const QString& name,
-                                const std::function<void()>& change, int mergeId,
+                                const std::function<void()>& change, StepGesture gesture,
                                 bool marksChanges) {
     if (!design_.contains(element))
         return;
@@ -174,14 +170,14 @@ void DesignDocument::editObject(ElementRef element, const QString& name,
     ObjectSnapshot after = ObjectSnapshot::take(design_, element);
     if (after == before)
         return;
-    pushObjectStep(name, std::move(before), std::move(after), mergeId, marksChanges);
+    pushObjectStep(name, std::move(before), std::move(after), gesture, marksChanges);
 }
 
 void DesignDocument::pushObjectStep(const QString& name, ObjectSnapshot before,
-                                    ObjectSnapshot after, int mergeId, bool marksChanges) {
+                                    ObjectSnapshot after, StepGesture gesture, bool marksChanges) {
     undoStack_.push(new StateCommand<ObjectSnapshot>(
         name, marksChanges, std::move(before), std::move(after),
-        [this](const ObjectSnapshot& snapshot) { restoreObject(snapshot); }, mergeId));
+        [this](const ObjectSnapshot& snapshot) { restoreObject(snapshot); }, gesture));
 }
 
 void DesignDocument::restoreObject(const ObjectSnapshot& snapshot) {

@@ -21,6 +21,7 @@
 
 #include "document/Design.h"
 #include "document/FormFileReader.h"
+#include "document/StepGesture.h"
 
 #include <QObject>
 #include <QPointF>
@@ -126,9 +127,9 @@ private:
     void placeObject(ElementRef element, const QPointF& topLeft);
     // Makes the change on the design and pushes it as a step that can restore either side.
     void editObject(ElementRef element, const QString& name, const std::function<void()>& change,
-                    int mergeId = -1, bool marksChanges = true);
+                    StepGesture gesture = {}, bool marksChanges = true);
     void pushObjectStep(const QString& name, ObjectSnapshot before, ObjectSnapshot after,
-                        int mergeId = -1, bool marksChanges = true);
+                        StepGesture gesture = {}, bool marksChanges = true);
     void restoreObject(const ObjectSnapshot& snapshot);
     void restoreWholeDesign(const WholeDesign& whole, bool replacesFormat);
     void restoreSheetFormat(const SheetFormat& format);

@@ -2,12 +2,11 @@
 #include "editor/CanvasView.h"
 
 #include "base/AppState.h"
+#include "base/ScreenScale.h"
 #include "document/DesignDocument.h"
 #include "editor/Canvas.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -23,7 +22,8 @@ constexpr double scrolledBottomRoom = 1200;
 
 } // namespace
 
-CanvasView::CanvasView(QWidget& window, const DesignDocument& document, const AppState& state)
+CanvasView::CanvasView(QWidget& window, const DesignDocument& document, const AppState& state,
+                       const ScreenScale& screen)
     : QObject(&window), document_(document), state_(state) {
     canvas_ = new Canvas(document_, &window);
     hScroll_ = new QScrollBar(Qt::Horizontal, &window);
@@ -33,14 +33,7 @@ CanvasView::CanvasView(QWidget& window, const DesignDocument& document, const Ap
     connect(hScroll_, &QScrollBar::valueChanged, this, &CanvasView::scrollHorizontally);
     connect(vScroll_, &QScrollBar::valueChanged, this, &CanvasView::scrollVertically);
     connect(&document_, &DesignDocument::sheetFormatChanged, this, &CanvasView::refresh);
-    takeScreenScale();
-}
-
-void CanvasView::takeScreenScale() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
-    const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
-    canvas_->setTwipsPerPixel(1440.0 / (dpiX > 0 ? dpiX : 96.0), 1440.0 / (dpiY > 0 ? dpiY : 96.0));
+    canvas_->setTwipsPerPixel(screen.x, screen.y);
 }
 
 double CanvasView::screenTwipsPerPixelX() const {

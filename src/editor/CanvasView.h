@@ -13,19 +13,20 @@ class DesignDocument;
 class QScrollBar;
 class QWidget;
 struct AppState;
+struct ScreenScale;
 
 class CanvasView : public QObject {
     Q_OBJECT
 public:
-    // The canvas and its scroll bars are made in `window`, whose size place() is told.
-    CanvasView(QWidget& window, const DesignDocument& document, const AppState& state);
+    // The canvas and its scroll bars are made in `window`, whose size place() is told; the
+    // canvas shows the label at the screen's scale.
+    CanvasView(QWidget& window, const DesignDocument& document, const AppState& state,
+               const ScreenScale& screen);
 
     Canvas* canvas() const { return canvas_; }
     QScrollBar* horizontalScrollBar() const { return hScroll_; }
     QScrollBar* verticalScrollBar() const { return vScroll_; }
 
-    // Takes the screen's twips per pixel anew, as the screen says now.
-    void takeScreenScale();
     double screenTwipsPerPixelX() const;
     double screenTwipsPerPixelY() const;
 

@@ -21,9 +21,9 @@ constexpr Qt::CursorShape handleCursors[8] = {
     Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor, Qt::SizeFDiagCursor,
     Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor, Qt::SizeFDiagCursor};
 
-bool hasFixedSize(const QString& tag) {
-    const QString kind = tag.toLower();
-    return kind == u"barcode" || kind == u"postnet" || kind == u"text" || kind == u"rotate";
+bool hasFixedSize(ObjectKind kind) {
+    return kind == ObjectKind::Barcode || kind == ObjectKind::Postnet || kind == ObjectKind::Text ||
+           kind == ObjectKind::RotatedText;
 }
 
 } // namespace
@@ -63,14 +63,7 @@ void EditorSelection::showHandles() {
     document_.markChanged();
     const std::array<QRectF, 8> places =
         PlacementRules::handleRects(design.box(*selected_), markerTwips());
-    QString tag;
-    if (const LabelPart* label = selected_->collection == Collection::Textbox
-                                     ? design.Textbox.at(selected_->index)
-                                     : nullptr)
-        tag = label->Tag;
-    else if (selected_->collection == Collection::Rotextbox)
-        tag = design.Rotextbox.at(selected_->index)->Tag;
-    const bool fixed = hasFixedSize(tag);
+    const bool fixed = hasFixedSize(design.kindOf(*selected_));
     for (int i = 0; i < 8; ++i) {
         placeMarker(handles_[i], places[i]);
         handles_[i]->setColour(fixed ? fixedHandle : movableHandle);

@@ -39,11 +39,12 @@
 #include <QScreen>
 
 FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& document,
-                       QLocale::MeasurementSystem measurement, const QSize& room, QWidget* parent)
+                       QLocale::MeasurementSystem measurement, const QSize& room,
+                       const ScreenScale& screen, QWidget* parent)
     : ChildWindow(parent), prompts_(prompts), state_(state), document_(document) {
     setObjectName("Bizcard");
     setWindowTitle(QStringLiteral("Form Editor"));
-    view_ = new CanvasView(*this, document_, state_);
+    view_ = new CanvasView(*this, document_, state_, screen);
     canvas_ = view_->canvas();
     // The window's shortcuts act while the focus is inside it: it starts on the canvas.
     setFocusProxy(canvas_);
@@ -268,7 +269,6 @@ void FormEditor::readDefaultFormat(QLocale::MeasurementSystem measurement) {
 }
 
 void FormEditor::activate() {
-    view_->takeScreenScale();
     hideSelection();
 }
 

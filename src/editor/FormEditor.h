@@ -2,6 +2,7 @@
 // property panels at the right, and the menus of the designer.
 #pragma once
 
+#include "base/ScreenScale.h"
 #include "editor/ChildWindow.h"
 
 #include <QLocale>
@@ -30,7 +31,7 @@ public:
     // The editor fills `room` (pixels), or the whole screen but a strip at its foot when none
     // is given.
     FormEditor(Prompts& prompts, AppState& state, DesignDocument& document,
-               QLocale::MeasurementSystem measurement, const QSize& room = {},
+               QLocale::MeasurementSystem measurement, const QSize& room, const ScreenScale& screen,
                QWidget* parent = nullptr);
 
     QList<QMenu*> menus() const override { return menus_; }

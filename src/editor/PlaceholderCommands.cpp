@@ -50,8 +50,8 @@ bool PlaceholderCommands::codeSelected() const {
     const std::optional<ElementRef> label = selection_.selectedLabel();
     if (!label)
         return false;
-    const QString& tag = document_.design().Textbox.at(label->index)->Tag;
-    return tag == u"barcode" || tag == u"postnet";
+    const ObjectKind kind = document_.design().kindOf(*label);
+    return kind == ObjectKind::Barcode || kind == ObjectKind::Postnet;
 }
 
 void PlaceholderCommands::importFields(TextEntryPanel& panel, TextEntryCommands& commands,

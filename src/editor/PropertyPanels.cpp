@@ -110,10 +110,10 @@ void PropertyPanels::setEditMenuEnabled(bool enabled) {
         editMenu_->setEnabled(enabled);
 }
 
-QFrame* PropertyPanels::panelOfLabel(const QString& tag) const {
-    if (tag == u"square" || tag == u"circle")
+QFrame* PropertyPanels::panelOfLabel(ObjectKind kind) const {
+    if (kind == ObjectKind::Square || kind == ObjectKind::Circle)
         return shape_;
-    if (tag == u"line")
+    if (kind == ObjectKind::Line)
         return line_;
     return text_;
 }
@@ -138,15 +138,15 @@ void PropertyPanels::showObjectPanel(const DesignDocument& document, ElementRef 
     default:
         break;
     }
-    const QString tag = design.Textbox.at(element.index)->Tag;
-    QFrame* panel = panelOfLabel(tag);
+    const ObjectKind kind = design.kindOf(element);
+    QFrame* panel = panelOfLabel(kind);
     setEditMenuEnabled(panel == text_);
     showOnly(panel);
     if (panel == text_) {
         QCoreApplication::processEvents();
         if (const LabelPart* label = design.Textbox.at(element.index))
             text_->load(*label);
-        text_->applyKind(tag);
+        text_->applyKind(kind);
         return;
     }
     if (panel == shape_) {
@@ -174,11 +174,12 @@ void PropertyPanels::showNewObject(const Design& design, ElementRef element) {
         break;
     }
     const LabelPart& label = *design.Textbox.at(element.index);
-    QFrame* panel = panelOfLabel(label.Tag);
+    const ObjectKind kind = Design::kindOf(label);
+    QFrame* panel = panelOfLabel(kind);
     showOnly(panel);
     setEditMenuEnabled(panel == text_);
     if (panel == text_) {
-        text_->applyKind(label.Tag);
+        text_->applyKind(kind);
         text_->startNew(label);
     } else if (panel == shape_) {
         shape_->load(*design.Shapebox.at(element.index));

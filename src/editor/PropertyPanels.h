@@ -4,6 +4,7 @@
 // what the user does in a panel, the panel itself tells.
 #pragma once
 
+#include "document/Design.h"
 #include "document/ElementRef.h"
 
 #include <QColor>
@@ -80,8 +81,8 @@ private:
     // Shows one panel and hides the others, the instructions with them.
     void showOnly(QFrame* panel);
     void setEditMenuEnabled(bool enabled);
-    // The panel of a text object's tag: the Text, Line or Shape Panel.
-    QFrame* panelOfLabel(const QString& tag) const;
+    // The panel of a label part's kind: the Text, Line or Shape Panel.
+    QFrame* panelOfLabel(ObjectKind kind) const;
 
     TextPanel* text_;
     RotatedTextPanel* rotated_;

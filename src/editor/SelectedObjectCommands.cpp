@@ -190,21 +190,21 @@ QString SelectedObjectCommands::removalQuestion(ElementRef element) const {
     if (element.collection == Collection::Graphicsbox)
         return start + QStringLiteral("graphics object (") + c_.panels.graphics().fileName() +
                QStringLiteral(")?");
-    const Design& design = c_.document.design();
-    const QString tag = element.collection == Collection::Rotextbox
-                            ? design.Rotextbox.at(element.index)->Tag
-                            : design.Textbox.at(element.index)->Tag;
-    if (tag == u"text") {
+    const ObjectKind kind = c_.document.design().kindOf(element);
+    if (kind == ObjectKind::Text) {
         const QString typed = c_.panels.text().entryText();
         return start + QStringLiteral("text object (") +
                (typed.isEmpty() ? QStringLiteral("empty") : typed) + QStringLiteral(")?");
     }
-    const std::pair<const char*, const char*> kinds[] = {
-        {"barcode", "bar code object?"},   {"postnet", "Postnet object?"},
-        {"circle", "Circle/Oval object?"}, {"square", "Square/Rectangle object?"},
-        {"line", "Line object?"},          {"rotate", "Rotatable Text object?"}};
-    for (const auto& [kind, question] : kinds)
-        if (tag == QLatin1String(kind))
+    const std::pair<ObjectKind, const char*> kinds[] = {
+        {ObjectKind::Barcode, "bar code object?"},
+        {ObjectKind::Postnet, "Postnet object?"},
+        {ObjectKind::Circle, "Circle/Oval object?"},
+        {ObjectKind::Square, "Square/Rectangle object?"},
+        {ObjectKind::Line, "Line object?"},
+        {ObjectKind::RotatedText, "Rotatable Text object?"}};
+    for (const auto& [named, question] : kinds)
+        if (kind == named)
             return start + QLatin1String(question);
     return {};
 }

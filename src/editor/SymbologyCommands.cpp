@@ -17,7 +17,7 @@ SymbologyCommands::SymbologyCommands(DesignDocument& document, EditorSelection& 
 void SymbologyCommands::choose(int entry) {
     const std::optional<ElementRef> element = selection_.selectedLabel();
     if (!element || entry < 0 || entry >= int(BarcodeSymbologies::all.size()) ||
-        document_.design().Textbox.at(element->index)->Tag != u"barcode")
+        document_.design().kindOf(*element) != ObjectKind::Barcode)
         return;
     const BarcodeSymbology symbology = BarcodeSymbologies::all[entry];
     document_.setProperties(*element, tr("Bar Code Kind"), [symbology](const ObjectParts& parts) {

@@ -91,19 +91,19 @@ void TextPanel::load(const LabelPart& label) {
 
 void TextPanel::startNew(const LabelPart& label) {
     load(label);
-    presetFieldList(label.Tag != u"text");
+    presetFieldList(Design::kindOf(label) != ObjectKind::Text);
     entry_->setFocus();
 }
 
-void TextPanel::applyKind(const QString& tag) {
-    const bool text = tag != u"barcode" && tag != u"postnet";
+void TextPanel::applyKind(ObjectKind kind) {
+    const bool text = kind != ObjectKind::Barcode && kind != ObjectKind::Postnet;
     alignment_->setEnabled(text);
     for (QWidget* control : std::initializer_list<QWidget*>{
              styles_[0], styles_[1], styles_[2], alignOptions_[0], alignOptions_[1],
              alignOptions_[2], fonts_, ascii_, colour_})
         control->setEnabled(text);
-    numbering_->setEnabled(tag != u"postnet");
-    symbologies_->setVisible(tag == u"barcode");
+    numbering_->setEnabled(kind != ObjectKind::Postnet);
+    symbologies_->setVisible(kind == ObjectKind::Barcode);
 }
 
 void TextPanel::disableStyleControls() {

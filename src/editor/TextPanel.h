@@ -3,6 +3,7 @@
 // buttons that the text panels share.
 #pragma once
 
+#include "document/Design.h"
 #include "editor/TextEntryPanel.h"
 
 class QComboBox;
@@ -24,7 +25,7 @@ public:
     void startNew(const LabelPart& label);
     // The controls of the kind's row: a "barcode" or "postnet" has no styles, alignment, fonts,
     // characters or colour, a "postnet" no numbering, and only a "barcode" a symbology.
-    void applyKind(const QString& tag);
+    void applyKind(ObjectKind kind);
     // The style controls off while a line or a shape is selected.
     void disableStyleControls();
 

@@ -27,10 +27,10 @@ TextPanelCommands::TextPanelCommands(DesignDocument& document, EditorSelection& 
     connect(&panels.text(), &TextPanel::alignmentChosen, this, &TextPanelCommands::chooseAlignment);
 }
 
-QString TextPanelCommands::placeholderOf(const QString& tag) {
-    if (tag == u"barcode")
+QString TextPanelCommands::placeholderOf(ObjectKind kind) {
+    if (kind == ObjectKind::Barcode)
         return QStringLiteral("Barcode");
-    if (tag == u"postnet")
+    if (kind == ObjectKind::Postnet)
         return QStringLiteral("Postnet");
     return QStringLiteral("Text Placeholder");
 }
@@ -43,7 +43,7 @@ void TextPanelCommands::setCaption(const ObjectParts& parts, const QString& type
     QString text = typed;
     text.replace(u'\n', QStringLiteral("\r\n"));
     LabelPart& label = *parts.label;
-    label.Caption = text.trimmed().isEmpty() ? placeholderOf(label.Tag) : text;
+    label.Caption = text.trimmed().isEmpty() ? placeholderOf(Design::kindOf(label)) : text;
     fitIfAutoSized(label);
 }
 

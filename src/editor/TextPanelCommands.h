@@ -3,6 +3,7 @@
 // sized to its caption follows it), and the alignment options.
 #pragma once
 
+#include "document/Design.h"
 #include "editor/TextEntryCommands.h"
 
 class TextPanel;
@@ -14,7 +15,7 @@ public:
                       Prompts& prompts, QWidget& keyboardSink);
 
     // The caption an empty entry stands for.
-    static QString placeholderOf(const QString& tag);
+    static QString placeholderOf(ObjectKind kind);
 
 protected:
     std::optional<ElementRef> edited() const override;

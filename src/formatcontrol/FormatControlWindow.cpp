@@ -86,8 +86,9 @@ QString withoutSeparators(QString text) {
 } // namespace
 
 FormatControlWindow::FormatControlWindow(Prompts& prompts, AppState& state,
-                                         DesignDocument& document, QWidget* parent)
-    : ChildWindow(parent), prompts_(prompts), state_(state), document_(document) {
+                                         DesignDocument& document, const ScreenScale& screen,
+                                         QWidget* parent)
+    : ChildWindow(parent), prompts_(prompts), state_(state), document_(document), screen_(screen) {
     setObjectName(QStringLiteral("Formats"));
     setWindowTitle(QStringLiteral("Format Control"));
     buildControls();
@@ -140,7 +141,7 @@ void FormatControlWindow::buildControls() {
     grid->addWidget(paperCaption, fieldCount + 2, 0);
     grid->addWidget(Paperbox, fieldCount + 2, 1);
 
-    Dimensionpanel = new FormatPreview(this);
+    Dimensionpanel = new FormatPreview(screen_, this);
     grid->addWidget(Dimensionpanel, 0, 2, fieldCount + 3, 1, Qt::AlignTop);
 
     OKButton = button(QStringLiteral("OKButton"), QStringLiteral("&OK"), this);

@@ -3,6 +3,7 @@
 // edited. OK applies the fields; templates are opened into them and saved from them.
 #pragma once
 
+#include "base/ScreenScale.h"
 #include "editor/ChildWindow.h"
 #include "formats/FormatTemplate.h"
 
@@ -27,7 +28,7 @@ public:
     // Opening the window: crop marks of the sheet format become the user's choice, and the
     // fields show the sheet format.
     FormatControlWindow(Prompts& prompts, AppState& state, DesignDocument& document,
-                        QWidget* parent = nullptr);
+                        const ScreenScale& screen, QWidget* parent = nullptr);
 
     QList<QMenu*> menus() const override { return menus_; }
     // Shows the sheet format again, dropping edits not applied; called each time the window
@@ -79,6 +80,7 @@ private:
     Prompts& prompts_;
     AppState& state_;
     DesignDocument& document_;
+    const ScreenScale screen_;
     QList<QMenu*> menus_;
 
     QRadioButton* inchesOption_ = nullptr;      // Measurebox(0)

@@ -1,9 +1,7 @@
 // The preview of the Format Control window.
 #include "formatcontrol/FormatPreview.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 
@@ -15,11 +13,9 @@ const QSize frameTwips(3195, 3435);
 
 } // namespace
 
-FormatPreview::FormatPreview(QWidget* parent) : QGroupBox(QStringLiteral("Dimensions"), parent) {
+FormatPreview::FormatPreview(const ScreenScale& screen, QWidget* parent)
+    : QGroupBox(QStringLiteral("Dimensions"), parent), twipsPerPixel_(screen.y) {
     setObjectName(QStringLiteral("Dimensionpanel"));
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 96;
-    twipsPerPixel_ = 1440.0 / (dpi > 0 ? dpi : 96);
     setFixedSize(toPixels(QRect(QPoint(0, 0), frameTwips)).size());
 
     Shape3 = new QWidget(this);

@@ -2,13 +2,15 @@
 // with a red bar that marks the dimension of the field being edited.
 #pragma once
 
+#include "base/ScreenScale.h"
+
 #include <QGroupBox>
 #include <QRect>
 
 class FormatPreview : public QGroupBox {
     Q_OBJECT
 public:
-    explicit FormatPreview(QWidget* parent = nullptr);
+    explicit FormatPreview(const ScreenScale& screen, QWidget* parent = nullptr);
 
     // Shows the marker bar over the rectangle, in twips inside the frame.
     void showMarker(const QRect& twips);

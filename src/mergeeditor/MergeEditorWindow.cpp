@@ -25,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -49,15 +48,6 @@ constexpr int rowsKeptAfterCurrent = 4;
 // How many cells that will not read back the warning names before it counts the rest.
 constexpr qsizetype namedUnreadableCells = 10;
 
-double twipsPerPixel() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return 1440.0 / (screen ? screen->logicalDotsPerInchY() : 96.0);
-}
-
-int px(double twips) {
-    return qRound(twips / twipsPerPixel());
-}
-
 // The edit box holds a cell's line breaks as paragraphs.
 QString cellTextOf(const QPlainTextEdit& entry) {
     QString text = entry.document()->toRawText();
@@ -72,8 +62,9 @@ bool isEnter(const QKeyEvent& key) {
 
 } // namespace
 
-MergeEditorWindow::MergeEditorWindow(Prompts& prompts, const AppState& state, QWidget* parent)
-    : ChildWindow(parent), prompts_(prompts), state_(state) {
+MergeEditorWindow::MergeEditorWindow(Prompts& prompts, const AppState& state,
+                                     const ScreenScale& screen, QWidget* parent)
+    : ChildWindow(parent), prompts_(prompts), state_(state), screen_(screen) {
     setObjectName(QStringLiteral("Editorform"));
     setWindowTitle(QStringLiteral("Merge File Editor"));
     buildControls();
@@ -83,6 +74,10 @@ MergeEditorWindow::MergeEditorWindow(Prompts& prompts, const AppState& state, QW
 }
 
 MergeEditorWindow::~MergeEditorWindow() = default;
+
+int MergeEditorWindow::px(double twips) const {
+    return qRound(twips / screen_.y);
+}
 
 QSize MergeEditorWindow::sizeHint() const {
     return {px(windowWidth), px(windowHeight)};

@@ -2,6 +2,7 @@
 // one cell at a time through the edit box above the grid, opened, saved and printed as a list.
 #pragma once
 
+#include "base/ScreenScale.h"
 #include "editor/ChildWindow.h"
 
 #include <QPrinter>
@@ -25,7 +26,8 @@ public:
 
     static constexpr int fieldCount = 9;
 
-    MergeEditorWindow(Prompts& prompts, const AppState& state, QWidget* parent = nullptr);
+    MergeEditorWindow(Prompts& prompts, const AppState& state, const ScreenScale& screen,
+                      QWidget* parent = nullptr);
     ~MergeEditorWindow() override;
 
     QList<QMenu*> menus() const override { return menus_; }
@@ -57,6 +59,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Pixels of the screen in `twips`.
+    int px(double twips) const;
     void buildControls();
     void buildMenus();
     void updateEditMenu();
@@ -72,6 +76,7 @@ private:
 
     Prompts& prompts_;
     const AppState& state_;
+    const ScreenScale screen_;
     // Pages laid out at the printer's own resolution, not the screen's.
     QPrinter printer_{QPrinter::HighResolution};
     SurfaceFactory surfaceFactory_;

@@ -2,6 +2,7 @@
 #include "print/LabelRenderer.h"
 
 #include "base/OleColor.h"
+#include "document/Design.h"
 #include "document/ImagePart.h"
 #include "document/LabelPart.h"
 #include "document/RotatedPart.h"
@@ -12,12 +13,8 @@
 #include "render/RotatedTextControl.h"
 #include "render/ShapeLook.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace {
 
-constexpr double twipsPerInch = 1440.0;
 // A text whose top lies in the last quarter inch of the paper is not drawn.
 constexpr double bottomGuard = 360;
 // The room a rotated text keeps beside its merged text.
@@ -32,15 +29,8 @@ QString upperCasedOneForOne(QString text) {
 
 } // namespace
 
-LabelRenderer::LabelRenderer(const PrintRunState& state, PrinterSurface& surface,
-                             double screenTwipsPerPixel)
-    : state_(state), surface_(surface), screenTwipsPerPixel_(screenTwipsPerPixel) {}
-
-double LabelRenderer::screenTwipsPerPixel() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchX() : 0;
-    return dpi > 0 ? twipsPerInch / dpi : 15;
-}
+LabelRenderer::LabelRenderer(const PrintRunState& state, PrinterSurface& surface)
+    : state_(state), surface_(surface) {}
 
 QPointF LabelRenderer::labelOrigin(const PrintRunState& state, int r) {
     const SheetFormat& format = state.SheetFormat;
@@ -59,7 +49,8 @@ void LabelRenderer::moveOrigin(const QPointF& point) {
 }
 
 double LabelRenderer::penTwips(qint16 borderWidth) const {
-    return ShapeLook::printerPixels(borderWidth, screenTwipsPerPixel_) * surface_.pixelTwips();
+    return ShapeLook::printerPixels(borderWidth, state_.ScreenTwipsPerPixel) *
+           surface_.pixelTwips();
 }
 
 void LabelRenderer::resetPen() {
@@ -70,7 +61,7 @@ void LabelRenderer::resetPen() {
 }
 
 void LabelRenderer::PrintShapeObject(const ShapePart& shape, int r) {
-    const ShapeLook look = ShapeLook::of(shape, screenTwipsPerPixel_);
+    const ShapeLook look = ShapeLook::of(shape, state_.ScreenTwipsPerPixel);
     surface_.FillStyle = look.style.fillStyle;
     surface_.FillColor = look.style.fillColour;
     surface_.DrawStyle = look.style.drawStyle;
@@ -88,7 +79,7 @@ void LabelRenderer::PrintShapeObject(const ShapePart& shape, int r) {
 }
 
 void LabelRenderer::PrintLineObject(const LinePart& line, int r) {
-    const ShapeLook look = ShapeLook::of(line, screenTwipsPerPixel_);
+    const ShapeLook look = ShapeLook::of(line, state_.ScreenTwipsPerPixel);
     surface_.DrawStyle = look.style.drawStyle;
     surface_.DrawWidth = look.style.drawWidth;
     moveOrigin(labelOrigin(r));
@@ -114,18 +105,28 @@ void LabelRenderer::PrintTextObject(const LabelPart& label, int r) {
         labelPrintedText(label.Caption, state_.ImportFields, qint64(state_.LabelCounter) - 1).text;
     if (origin.y() + surface_.printableArea().top() > surface_.paperHeight() - bottomGuard)
         return;
-    if (label.Tag == QLatin1String("barcode") && label.Symbology != BarcodeSymbology::Code39)
+    const ObjectKind kind = Design::kindOf(label);
+    if (kind == ObjectKind::Barcode && label.Symbology != BarcodeSymbology::Code39)
         printSymbol(label, text);
-    else if (label.Tag == QLatin1String("barcode"))
+    else if (kind == ObjectKind::Barcode)
         PrintCode39(surface_, upperCasedOneForOne(text));
-    else if (label.Tag == QLatin1String("postnet"))
+    else if (kind == ObjectKind::Postnet)
         PrintPostnet(surface_, text);
-    else if (label.Alignment == 1)
+    else
+        printText(label, text);
+}
+
+// Text prints as the canvas shows it: cut at the label's box, so that a long merged text never
+// reaches into the next label. Codes are never cut: a cut code does not scan.
+void LabelRenderer::printText(const LabelPart& label, const QString& text) {
+    surface_.clipTo(QRectF(0, 0, label.Width, label.Height));
+    if (label.Alignment == 1)
         PrintRightAligned(text);
     else if (label.Alignment == 2)
         PrintCentred(text);
     else
         surface_.printLine(text);
+    surface_.unclip();
 }
 
 void LabelRenderer::printSymbol(const LabelPart& label, const QString& text) {

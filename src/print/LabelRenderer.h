@@ -27,9 +27,9 @@ public:
     };
 
     // Reads the sheet format (margins as shifted for the run), the pitches, the current record
-    // and the label counter from the run's state. `screenTwipsPerPixel` turns border widths
+    // and the label counter from the run's state, and the screen scale that turns border widths
     // given in screen pixels into printer pixels.
-    LabelRenderer(const PrintRunState& state, PrinterSurface& surface, double screenTwipsPerPixel);
+    LabelRenderer(const PrintRunState& state, PrinterSurface& surface);
 
     // The page point of the top left corner of label position r (1 to rows x columns).
     QPointF labelOrigin(int r) const { return labelOrigin(state_, r); }
@@ -58,20 +58,17 @@ public:
     // counted: they draw what they can, as they always have).
     const std::optional<InvalidCode>& firstInvalidCode() const { return firstInvalidCode_; }
 
-    // The twips per pixel of the primary screen (15 at 96 dots per inch, also without a screen).
-    static double screenTwipsPerPixel();
-
 private:
     void moveOrigin(const QPointF& point);
     void printAligned(const QString& text, double share);
     void printSymbol(const LabelPart& label, const QString& text);
+    void printText(const LabelPart& label, const QString& text);
     void resetPen();
     // Font and text colour of a label or a rotated text, whichever prints next.
     template <typename Part> void useFontOf(const Part& part);
 
     const PrintRunState& state_;
     PrinterSurface& surface_;
-    double screenTwipsPerPixel_;
     ImageCache pictures_;
     std::optional<InvalidCode> firstInvalidCode_;
 };

@@ -85,9 +85,20 @@ void PainterSurface::useBrush(const FigureStyle& style) {
     painter_.setBrush(style.brush());
 }
 
+void PainterSurface::useClip() {
+    if (painterClip_ && *painterClip_ == clip())
+        return;
+    painterClip_ = clip();
+    if (clip())
+        painter_.setClipRect(*clip());
+    else
+        painter_.setClipping(false);
+}
+
 void PainterSurface::drawLine(const QPointF& from, const QPointF& to, const QColor& colour) {
     if (!painter_.isActive())
         return;
+    useClip();
     useFigurePen(figureStyle(colour), penTwips());
     painter_.drawLine(from, to);
 }
@@ -95,6 +106,7 @@ void PainterSurface::drawLine(const QPointF& from, const QPointF& to, const QCol
 void PainterSurface::drawBox(const QRectF& rect, const QColor& outline) {
     if (!painter_.isActive())
         return;
+    useClip();
     const FigureStyle style = figureStyle(outline);
     const double width = style.penWidth(rect, penTwips());
     useFigurePen(style, width);
@@ -105,6 +117,7 @@ void PainterSurface::drawBox(const QRectF& rect, const QColor& outline) {
 void PainterSurface::drawEllipse(const QRectF& rect, const QColor& outline) {
     if (!painter_.isActive())
         return;
+    useClip();
     const FigureStyle style = figureStyle(outline);
     const double width = style.penWidth(rect, penTwips());
     useFigurePen(style, width);
@@ -115,6 +128,7 @@ void PainterSurface::drawEllipse(const QRectF& rect, const QColor& outline) {
 void PainterSurface::drawText(const QPointF& topLeft, const QString& text) {
     if (!painter_.isActive())
         return;
+    useClip();
     const QFont& current = font();
     if (painterFontVersion_ != fontVersion()) {
         painter_.setFont(current);
@@ -128,6 +142,7 @@ void PainterSurface::drawPainting(const QRectF& pageRect, const QString&,
                                   const Painting& painting) {
     if (!painter_.isActive())
         return;
+    useClip();
     painter_.save();
     painting(painter_, pageRect);
     painter_.restore();

@@ -46,6 +46,7 @@ protected:
         painterFontVersion_ = -1;
         painterPen_.reset();
         painterBrush_.reset();
+        painterClip_.reset();
     }
 
 private:
@@ -70,9 +71,12 @@ private:
     void useFigurePen(const FigureStyle& style, double widthTwips);
     void useTextPen();
     void useBrush(const FigureStyle& style);
+    void useClip();
 
     QPainter painter_;
     int painterFontVersion_ = -1;
     std::optional<PenKey> painterPen_;
     std::optional<BrushKey> painterBrush_;
+    // The clip the painter was given: none, or the rectangle; unknown after a new page.
+    std::optional<std::optional<QRectF>> painterClip_;
 };

@@ -70,7 +70,7 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
     format.LeftMargin = printableMargin(leftMargin, printableCorner.x());
     labelInBorder_.reset();
 
-    LabelRenderer renderer(state_, surface, LabelRenderer::screenTwipsPerPixel());
+    LabelRenderer renderer(state_, surface);
     Outcome outcome = Outcome::Printed;
     const qint64 firstSheet = takeUpCheckpoint(*sheets, surface);
     for (qint64 sheet = firstSheet; sheets->untilImportEnds || sheet <= sheets->count; ++sheet) {

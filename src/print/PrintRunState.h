@@ -4,6 +4,7 @@
 // when it starts and never writes the design it prints.
 #pragma once
 
+#include "base/ScreenScale.h"
 #include "formats/SheetFormat.h"
 #include "merge/ImportRecords.h"
 
@@ -15,6 +16,11 @@ struct PrintRunState {
     // The design's format as the run takes it (SheetFormat::forPrintRun), its margins shifted
     // to the printable area while the sheets print and given back afterwards.
     ::SheetFormat SheetFormat;
+
+    // Twips in a pixel of the screen that border widths are counted in. Whoever starts the run
+    // says; the run itself never reads a screen, so pages printed without one come out the
+    // same on every machine.
+    double ScreenTwipsPerPixel = ScreenScale::standardTwipsPerPixel;
 
     qint16 StopRequested = 0;
     qint16 ImportExhausted = 0;

@@ -120,6 +120,10 @@ double PrinterSurface::lineHeight() {
     return metrics().lineSpacing();
 }
 
+void PrinterSurface::clipTo(const QRectF& rect) {
+    clip_ = QRectF(toPage(rect.topLeft()), rect.size()).normalized();
+}
+
 void PrinterSurface::paint(const QRectF& pageRect, const QString& what, const Painting& painting) {
     ensurePage();
     drawPainting(pageRect.translated(pageOffset_), what, painting);

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -69,6 +70,11 @@ public:
     double textHeight(const QString& text);
     double lineHeight();
 
+    // Cuts everything drawn from now on at `rect`, given from the origin as it stands now, until
+    // unclip(): so a label's text stays inside its box, as the canvas shows it.
+    void clipTo(const QRectF& rect);
+    void unclip() { clip_.reset(); }
+
     // Hands the rectangle (page twips, not moved by the origin) to a control that paints
     // itself, as the old controls drew on the printer's device handle.
     void paint(const QRectF& pageRect, const QString& what, const Painting& painting);
@@ -99,6 +105,8 @@ protected:
     // The font of the current state, its size in twips as pixels.
     const QFont& font();
     const QFontMetricsF& metrics();
+    // Where drawing is cut, in page twips; none while nothing is.
+    const std::optional<QRectF>& clip() const { return clip_; }
     // Grows each time the font of the state changes, so back ends set it on their device once.
     int fontVersion() const { return fontVersion_; }
     QPointF toPage(const QPointF& point) const;
@@ -138,6 +146,7 @@ private:
     bool ended_ = false;
     QString error_;
     QPointF pageOffset_;
+    std::optional<QRectF> clip_;
     FontKey fontKey_;
     QFont font_;
     int fontVersion_ = 0;

@@ -12,7 +12,7 @@ RecordingSurface::RecordingSurface(double paperWidth, double paperHeight, double
 void RecordingSurface::record(const QString& op, const QRectF& rect, const QString& text,
                               const QColor& colour) {
     calls.push_back({op, rect, text, pagesBegun(), colour, FillStyle, FillColor, DrawStyle,
-                     DrawWidth, FontName, FontSize, FontBold});
+                     DrawWidth, FontName, FontSize, FontBold, clip()});
 }
 
 std::vector<RecordingSurface::Call> RecordingSurface::callsOf(const QString& op) const {

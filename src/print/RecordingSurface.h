@@ -21,6 +21,8 @@ public:
         QString fontName;
         double fontSize = 0;
         bool bold = false;
+        // Where the drawing is cut, in page twips; none where it is not.
+        std::optional<QRectF> clip;
     };
 
     // Letter paper and a 300-dot office printer, whose printable area starts a quarter inch in

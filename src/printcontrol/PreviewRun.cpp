@@ -67,6 +67,7 @@ int PreviewRun::run(QPrinter& geometry, QPrinter& target, int drawn, int last, P
                                drawn > 0 ? drawn - pagesBefore : 0);
     surface.setPageOffset(settings_.offset);
     PrintRunState state;
+    state.ScreenTwipsPerPixel = settings_.screenTwipsPerPixel;
     progress_.surface = &surface;
     progress_.pagesBefore = pagesBefore;
     progress_.stop = &state.StopRequested;

@@ -28,6 +28,7 @@ public:
         int firstLabel = 1;
         // Twips.
         QPointF offset;
+        double screenTwipsPerPixel = ScreenScale::standardTwipsPerPixel;
     };
 
     PreviewRun(const Design& design, const Settings& settings, const QString& messageTitle);

@@ -48,8 +48,9 @@ QDoubleSpinBox* offsetBox(const QString& name, const QString& tip, QWidget* pare
 } // namespace
 
 PrintControlWindow::PrintControlWindow(Prompts& prompts, AppState& state, DesignDocument& document,
-                                       QWidget* parent)
+                                       const ScreenScale& screen, QWidget* parent)
     : ChildWindow(parent), prompts_(prompts), state_(state), document_(document) {
+    runState_.ScreenTwipsPerPixel = screen.x;
     setObjectName(QStringLiteral("Printing"));
     setWindowTitle(QStringLiteral("Print Control"));
     buildControls();
@@ -301,8 +302,12 @@ void PrintControlWindow::previewSheets() {
     if (!surfaceFactory_ && PrinterChoice::printsToFile(printer_))
         printer_.setOutputFormat(QPrinter::PdfFormat);
     followDesignPaper();
-    const PreviewRun::Settings settings{Filepanel->text(), sheetField_->text(),
-                                        markercheck->isChecked(), Startfield->value(), offset_};
+    const PreviewRun::Settings settings{Filepanel->text(),
+                                        sheetField_->text(),
+                                        markercheck->isChecked(),
+                                        Startfield->value(),
+                                        offset_,
+                                        runState_.ScreenTwipsPerPixel};
     preview_ =
         new PrintPreviewDialog(document_.design(), settings, printer_, state_.AppTitle, this);
     if (!preview_->start(prompts_)) {

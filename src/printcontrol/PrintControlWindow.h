@@ -30,8 +30,9 @@ class PrintControlWindow : public ChildWindow, private PrintRunView {
 public:
     using SurfaceFactory = std::function<std::unique_ptr<PrinterSurface>()>;
 
+    // Border widths print as they show on `screen`.
     PrintControlWindow(Prompts& prompts, AppState& state, DesignDocument& document,
-                       QWidget* parent = nullptr);
+                       const ScreenScale& screen, QWidget* parent = nullptr);
     ~PrintControlWindow() override;
 
     QList<QMenu*> menus() const override { return menus_; }

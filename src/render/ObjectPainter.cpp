@@ -36,10 +36,9 @@ struct CaptionLine {
     QRectF place;
 };
 
-// A caption's lines as paper prints them: broken only at its line ends, never wrapped or cut
-// at the box, one line height apart from the label's top, each moved across by its share of
-// the difference to the widest line. Measured in the label's font in twips, the same font
-// that sized the label.
+// A caption's lines as paper prints them: broken only at its line ends, never wrapped, one line
+// height apart from the label's top, each moved across by its share of the difference to the
+// widest line. Measured in the label's font in twips, the same font that sized the label.
 std::vector<CaptionLine> captionLines(const LabelPart& label) {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     const QFontMetricsF metrics(LabelAutoSize::font(label));
@@ -63,7 +62,8 @@ std::vector<CaptionLine> captionLines(const LabelPart& label) {
 // when the caption holds a placeholder (the text shows what will be merged) or does not
 // encode (the text shows what is wrong).
 std::vector<QRectF> symbolBars(const LabelPart& label, const QRectF& box) {
-    if (label.Tag != u"barcode" || label.Symbology == BarcodeSymbology::Code39 ||
+    if (Design::kindOf(label) != ObjectKind::Barcode ||
+        label.Symbology == BarcodeSymbology::Code39 ||
         labelPrintedText(label.Caption, ImportFieldArray{}, 0).merged)
         return {};
     return BarcodeSymbolCache::shared().symbol(label.Symbology, label.Caption).placedIn(box);
@@ -86,13 +86,7 @@ void ObjectPainter::paint(const Design& design, const QRectF& area, double reach
 }
 
 QRectF ObjectPainter::extent(const Design& design, ElementRef element) {
-    QRectF area = design.box(element).normalized();
-    const LabelPart* label =
-        element.collection == Collection::Textbox ? design.Textbox.at(element.index) : nullptr;
-    if (label && !label->Caption.isEmpty())
-        for (const CaptionLine& line : captionLines(*label))
-            area = area.united(line.place);
-    return area;
+    return design.box(element).normalized();
 }
 
 void ObjectPainter::paintElement(const Design& design, ElementRef element) {
@@ -116,7 +110,7 @@ void ObjectPainter::paintElement(const Design& design, ElementRef element) {
     }
 }
 
-// A label's caption shows as paper prints it, also where it reaches beyond the box.
+// A label's caption shows as paper prints it: cut at the box.
 void ObjectPainter::paintLabel(const LabelPart& label) {
     const QRectF box(label.Left, label.Top, label.Width, label.Height);
     painter_.save();
@@ -127,6 +121,7 @@ void ObjectPainter::paintLabel(const LabelPart& label) {
         painter_.fillRect(bar, Qt::black);
     if (bars.empty() && !label.Caption.isEmpty()) {
         const QFont font = LabelAutoSize::font(label);
+        painter_.setClipRect(box, Qt::IntersectClip);
         painter_.setFont(font);
         painter_.setPen(OleColor::toQColor(label.ForeColor));
         const double ascent = QFontMetricsF(font).ascent();

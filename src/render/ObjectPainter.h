@@ -25,7 +25,7 @@ public:
     void paint(const Design& design);
     // Only the elements whose extent, widened by `reach`, meets `area` (all in twips).
     void paint(const Design& design, const QRectF& area, double reach);
-    // Where an element draws, in twips: its box, and a label's caption where it reaches beyond.
+    // Where an element draws, in twips: its box, which cuts a label's caption.
     static QRectF extent(const Design& design, ElementRef element);
 
     void paintLabel(const LabelPart& label);

@@ -3,8 +3,7 @@
 
 #include "base/NumberRules.h"
 #include "base/OleColor.h"
-#include "document/LinePart.h"
-#include "document/ShapePart.h"
+#include "document/Design.h"
 
 #include <algorithm>
 
@@ -22,10 +21,11 @@ int linePenStyle(qint16 borderStyle) {
     return borderStyle == 0 ? FigureStyle::noPen : borderStyle - 1;
 }
 
-ShapeLook::Figure figureOf(const QString& tag) {
-    if (tag == QLatin1String("square"))
+ShapeLook::Figure figureOf(const ShapePart& shape) {
+    const std::optional<ObjectKind> kind = Design::kindOf(shape);
+    if (kind == ObjectKind::Square)
         return ShapeLook::Figure::Box;
-    if (tag == QLatin1String("circle"))
+    if (kind == ObjectKind::Circle)
         return ShapeLook::Figure::Ellipse;
     return ShapeLook::Figure::None;
 }
@@ -38,7 +38,7 @@ int ShapeLook::printerPixels(qint16 borderWidth, double screenTwipsPerPixel) {
 
 ShapeLook ShapeLook::of(const ShapePart& shape, double screenTwipsPerPixel) {
     ShapeLook look;
-    look.figure = figureOf(shape.Tag);
+    look.figure = figureOf(shape);
     // A box given from right to left or bottom to top covers the same place.
     look.box = QRectF(shape.Left, shape.Top, shape.Width, shape.Height).normalized();
     look.style.drawStyle = shapePenStyle(shape.BorderStyle);

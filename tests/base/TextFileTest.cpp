@@ -3,7 +3,6 @@
 #include "base/TextLineReader.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -140,25 +139,21 @@ TEST(TextLineReader, DecodesUtf8LineByLine) {
     }
 }
 
-TEST(TextLineReader, ReadsOneLongLineInLinearTime) {
+// That the time grows in step with the line's length is measured by text_line_bench.
+TEST(TextLineReader, ReadsOneLongLineWhole) {
     const QByteArray line(24 * 1024 * 1024, 'x');
-    QElapsedTimer timer;
-    timer.start();
     const QStringList lines = readAll(line);
-    EXPECT_LT(timer.elapsed(), 4000) << "a quadratic reader takes more than ten seconds";
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].size(), line.size());
 }
 
 TEST(TextLineReader, ALineLongerThanAllowedEndsTheReadingAtOnce) {
-    QElapsedTimer timer;
-    timer.start();
     PipeDevice zeros("", 4096, QByteArray(1, '\0'));
     TextLineReader reader(zeros, TextLineReader::Encoding::Utf8IfValid, 1024 * 1024);
     EXPECT_EQ(reader.readLine(), std::nullopt);
     EXPECT_EQ(reader.error(), "line 1 is longer than 1048576 bytes");
     EXPECT_EQ(reader.readLine(), std::nullopt);
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LE(zeros.bytesRead(), 2 * 1024 * 1024) << "read on past the limit";
 
     PipeDevice lines("ok\r\n" + QByteArray(20, 'x') + "\r\n", 3);
     TextLineReader bounded(lines, TextLineReader::Encoding::Windows1252, 19);

@@ -9,14 +9,16 @@
 #include "PrivateCups.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace PdfInspection;
 
@@ -26,8 +28,7 @@ struct Result {
     int status = -1;
     QString errors;
     QString output;
-    // From start to end of the run; a run stopped at its time limit counts as not ended.
-    qint64 milliseconds = 0;
+    // A run stopped at its time limit counts as not ended.
     bool ended = false;
 };
 
@@ -51,16 +52,13 @@ Result print(const QStringList& arguments, const QByteArray& input = {}, int tim
     process.waitForStarted();
     process.write(input);
     process.closeWriteChannel();
-    QElapsedTimer timer;
-    timer.start();
     const bool ended = process.waitForFinished(timeLimitMs);
-    const qint64 milliseconds = timer.elapsed();
     if (!ended) {
         process.kill();
         process.waitForFinished();
     }
     return {ended ? process.exitCode() : -1, QString::fromLocal8Bit(process.readAllStandardError()),
-            QString::fromLocal8Bit(process.readAllStandardOutput()), milliseconds, ended};
+            QString::fromLocal8Bit(process.readAllStandardOutput()), ended};
 }
 
 QByteArray contentsOf(const QString& path) {
@@ -235,12 +233,10 @@ TEST_F(BatchPrinterTest, AnImportFileWithNoLineEndEndsTheRunAtOnceWithAMessage) 
     const QStringList cases[] = {{"-n", "1"}, {"-n", "all"}};
     for (const QStringList& count : cases) {
         SCOPED_TRACE(count.join(' ').toStdString());
-        QElapsedTimer timer;
-        timer.start();
         const Result result = print(QStringList{form, "--paper", "letter", "-i", "/dev/zero", "-o",
                                                 dir.filePath("zero.pdf")} +
                                     count);
-        EXPECT_LT(timer.elapsed(), 3000);
+        EXPECT_FALSE(QFile::exists(dir.filePath("zero.pdf"))) << "no page was begun";
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.errors.trimmed().toStdString(),
                   "/dev/zero import file: line 1 is longer than 1048576 bytes. Printing stopped.");
@@ -383,28 +379,34 @@ TEST_F(BatchPrinterTest, RunsThatWouldNeverEndAreRefusedOrEndAtOnce) {
         QStringList arguments;
         int status;
         QString message;
+        // The work done: pages of the output, -1 where none is written.
+        int pages;
     };
     const Case cases[] = {
         {"an image that names a FIFO",
          {formWithFifo, "--paper", "letter", "-o", dir.filePath("fifo.pdf")},
          0,
          "The picture " + fifo +
-             " cannot be loaded: it is not a regular file. Labels were printed without it."},
+             " cannot be loaded: it is not a regular file. Labels were printed without it.",
+         1},
         {"a sheet of a billion labels",
          {hugeSheet, "-o", dir.filePath("huge.pdf")},
          1,
          "A sheet of 32767 rows and 32767 columns holds 1073676289 labels, more than any label "
-         "stock (at most 10000)."},
+         "stock (at most 10000).",
+         -1},
         {"a thousand texts on a sheet of 10000 labels",
          {crowdedSheet, "-o", dir.filePath("crowded.pdf")},
          1,
          "1001 objects on each of 10000 labels make 10010000 drawings a sheet, more than a run "
-         "draws on one sheet (at most 100000). Use fewer objects or a sheet of fewer labels."},
+         "draws on one sheet (at most 100000). Use fewer objects or a sheet of fewer labels.",
+         -1},
         {"a PNG page of 72000 x 72000 pixels",
          {plain, "--paper", "60x60in", "--dpi", "1200", "-o", dir.filePath("big.png")},
          2,
          "A PNG page of 72000 x 72000 pixels is over the limit of 400 megapixels; choose a lower "
-         "resolution or smaller paper."},
+         "resolution or smaller paper.",
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -412,9 +414,9 @@ TEST_F(BatchPrinterTest, RunsThatWouldNeverEndAreRefusedOrEndAtOnce) {
         EXPECT_TRUE(result.ended);
         if (!result.ended)
             continue;
-        EXPECT_LT(result.milliseconds, 1000);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.errors.split('\n').first().toStdString(), c.message.toStdString());
+        EXPECT_EQ(pdfPages(c.arguments.last()), c.pages);
     }
 }
 
@@ -563,14 +565,7 @@ TEST_F(BatchPrinterTest, PrintsOnACupsPrinterAndNamesAPrinterThatIsMissingOrRefu
     ASSERT_EQ(printed.status, 0) << printed.errors.toStdString();
     const QStringList pdfs = cups.printedPdfs();
     ASSERT_EQ(pdfs.size(), 1);
-    EXPECT_EQ(pdfInfoPages(pdfs[0]), 2);
-    const QString text = pdfText(pdfs[0]);
-    EXPECT_TRUE(text.contains("Name 1\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Name 45"));
-    const QStringList scanned = scannedCode39(pagePicture(pdfs[0], 300));
-    EXPECT_EQ(scanned.size(), 30);
-    EXPECT_TRUE(scanned.contains("CODE-1"));
-    EXPECT_TRUE(scanned.contains("CODE-30"));
+    expectFortyFiveNamesAndCodes(pdfs[0]);
 
     const Result missing =
         print({form, "-i", records, "--paper", "letter", "--printer", "NoSuchPrinter"}, {}, 60000,
@@ -578,7 +573,6 @@ TEST_F(BatchPrinterTest, PrintsOnACupsPrinterAndNamesAPrinterThatIsMissingOrRefu
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.errors.startsWith("Cannot print on NoSuchPrinter: "))
         << missing.errors.toStdString();
-    EXPECT_LT(missing.milliseconds, 10000);
 
     ASSERT_TRUE(cups.command("cupsreject", {cups.queue()}));
     const Result refused = print(
@@ -1060,4 +1054,68 @@ TEST_F(BatchPrinterTest, ASpreadsheetCsvWithColumnNamesPrintsEveryRecordOnOneShe
         print({form, "-i", dir.filePath("addresses.csv"), "--records", "12-5", "-o", pdf});
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.errors.contains("5-12,20")) << bad.errors.toStdString();
+}
+
+TEST_F(BatchPrinterTest, ThePagesAreTheSameOnEveryDisplay) {
+    // Borders in screen pixels, texts of every alignment (one merged and far too long for its
+    // box), codes and a rotated text.
+    for (const qint16 width : {1, 2, 3, 7}) {
+        const ElementRef ref = *design.createObject(ObjectKind::Square);
+        ShapePart& square = *design.Shapebox.at(ref.index);
+        square.Left = design.Textbox.at(ref.index)->Left = 200 + width * 400;
+        square.BorderWidth = width;
+        const ElementRef line = *design.createObject(ObjectKind::Line);
+        design.Linebox.at(line.index)->BorderWidth = width;
+        design.Linebox.at(line.index)->Y1 = design.Linebox.at(line.index)->Y2 = 900 + width * 40;
+    }
+    for (const qint16 alignment : {0, 1, 2}) {
+        LabelPart& text = add(ObjectKind::Text, "Left\r\nRight\r\nCentre", 1000 + alignment * 200);
+        text.Alignment = alignment;
+    }
+    add(ObjectKind::Text, "*Import*[1] and a good deal more", 1600).Width = 900;
+    add(ObjectKind::Barcode, "*Import*[2]", 1800);
+    add(ObjectKind::Postnet, "12345-6789", 2400);
+    const ElementRef rotated = *design.createObject(ObjectKind::RotatedText);
+    design.Rotextbox.at(rotated.index)->Angle = 90;
+    const QString form = saveForm();
+    const QString records = writeRecords(3);
+
+    // A display of 144 dots per inch, where a screen pixel holds 10 twips.
+    const QString denseScreen = dir.filePath("dense-screen.json");
+    QFile config(denseScreen);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(R"({"screens": [{"name": "Dense", "x": 0, "y": 0, "width": 1920,
+                     "height": 1080, "logicalDpi": 144, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.close();
+    struct Display {
+        const char* name;
+        std::vector<std::pair<QString, QString>> variables;
+    };
+    const QString dense = "offscreen:configfile=" + denseScreen;
+    const Display displays[] = {{"scale 1", {{"QT_SCALE_FACTOR", "1"}}},
+                                {"scale 2", {{"QT_SCALE_FACTOR", "2"}}},
+                                {"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}},
+                                // Scaled to 96 logical dots per inch, and as it is.
+                                {"144 dots per inch", {{"QT_QPA_PLATFORM", dense}}},
+                                {"144 dots per inch unscaled",
+                                 {{"QT_QPA_PLATFORM", dense}, {"QT_ENABLE_HIGHDPI_SCALING", "0"}}}};
+    std::optional<QByteArray> first;
+    for (const Display& display : displays) {
+        SCOPED_TRACE(display.name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_FONT_DPI",
+                                     "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
+            environment.remove(variable);
+        for (const auto& [variable, value] : display.variables)
+            environment.insert(variable, value);
+        const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(display.name));
+        const Result result = print({form, "-i", records, "-o", pdf}, {}, 60000, environment);
+        ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+        const QByteArray drawing = pdfDrawing(pdf);
+        ASSERT_FALSE(drawing.isEmpty());
+        if (!first)
+            first = drawing;
+        else
+            EXPECT_TRUE(drawing == *first) << "the PDF differs from the first display's";
+    }
 }

@@ -240,6 +240,44 @@ TEST_F(DesignDocumentTest, NudgesOfOneObjectMergeAndANoChangeMakesNoStep) {
     EXPECT_EQ(document.undoStack().count(), before);
 }
 
+TEST_F(DesignDocumentTest, TypingMergesOnlyWithinOneSessionOnOneObject) {
+    const ElementRef barcode{Collection::Textbox, 5};
+    struct Row {
+        const char* what;
+        ElementRef firstObject;
+        int firstSession;
+        ElementRef secondObject;
+        int secondSession;
+        int steps;
+    };
+    const Row rows[] = {
+        {"one session on one object", text, 7, text, 7, 1},
+        {"the next session on the same object", text, 7, text, 8, 2},
+        {"one session number on two objects", text, 7, barcode, 7, 2},
+        {"two sessions on two objects", text, 7, barcode, 8, 2},
+        {"sessions 1024 apart on one object", text, 7, text, 7 + 1024, 2},
+        {"sessions 1024 apart on two objects", text, 7, barcode, 7 + 1024, 2},
+        {"sessions far apart on one object", text, 0, text, 1 << 30, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // A step of its own ends the row before.
+        document.nudge(rotated, [](const ObjectParts& parts) { parts.rotated->Left += 1; });
+        const int steps = document.undoStack().count();
+        document.typeText(row.firstObject, row.firstSession,
+                          [](const ObjectParts& parts) { parts.label->Caption += u'a'; });
+        document.typeText(row.secondObject, row.secondSession,
+                          [](const ObjectParts& parts) { parts.label->Caption += u'b'; });
+        EXPECT_EQ(document.undoStack().count(), steps + row.steps);
+        // Typing that follows a nudge of the same object never joins it, nor the other way.
+        document.nudge(row.secondObject, [](const ObjectParts& parts) { parts.label->Left += 1; });
+        EXPECT_EQ(document.undoStack().count(), steps + row.steps + 1);
+        document.typeText(row.secondObject, row.secondSession,
+                          [](const ObjectParts& parts) { parts.label->Caption += u'c'; });
+        EXPECT_EQ(document.undoStack().count(), steps + row.steps + 2);
+    }
+}
+
 TEST_F(DesignDocumentTest, TheHistoryKeepsTheLast200Steps) {
     for (int i = 0; i < 250; ++i)
         document.move(text, {double(i), 0});

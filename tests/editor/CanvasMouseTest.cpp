@@ -265,7 +265,7 @@ TEST_F(CanvasMouseTest, AnEdgeDraggedOntoTheOppositeOneKeepsAPixelThatCanBeClick
 
 TEST_F(CanvasMouseTest, TheCanvasShowsEveryWordThatPaperPrints) {
     // A box as wide as the regular face writes the caption; the bold face reaches further, and
-    // paper prints it whole from the label's corner without breaking it.
+    // the canvas cuts it at the box, as paper prints it, without breaking it.
     struct Row {
         bool bold;
         bool italic;
@@ -306,7 +306,7 @@ TEST_F(CanvasMouseTest, TheCanvasShowsEveryWordThatPaperPrints) {
                 if (const QColor ink = shown.pixelColor(x, y);
                     ink.red() < 96 && ink.green() < 96 && ink.blue() < 96)
                     rightmost = std::max(rightmost, x);
-        EXPECT_NEAR(rightmost, pixel({plain.Left + inked, 0}).x(), 3)
+        EXPECT_NEAR(rightmost, pixel({plain.Left + std::min<double>(inked, plain.Width), 0}).x(), 3)
             << "bold " << row.bold << ", italic " << row.italic;
     }
 }

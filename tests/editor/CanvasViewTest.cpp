@@ -2,6 +2,7 @@
 // following the label's size and zoom, and the label point under the pointer kept by a zoom.
 #include "editor/CanvasView.h"
 #include "base/AppState.h"
+#include "base/ScreenScale.h"
 #include "document/DesignDocument.h"
 #include "editor/Canvas.h"
 
@@ -15,7 +16,7 @@ class CanvasViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         state.GridSize = 360;
-        view = new CanvasView(window, document, state);
+        view = new CanvasView(window, document, state, ScreenScale());
         const QSizeF twips(12000, 9000);
         window.resize(qRound(twips.width() / view->screenTwipsPerPixelX()),
                       qRound(twips.height() / view->screenTwipsPerPixelY()));

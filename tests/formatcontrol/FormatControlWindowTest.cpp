@@ -591,7 +591,7 @@ TEST(FormatControlWindowAlone, TellsWhatItDidBySignals) {
     format.RowCount = 1;
     format.ColumnCount = 1;
     document.adoptSheetFormat(format);
-    FormatControlWindow formats(prompts, state, document);
+    FormatControlWindow formats(prompts, state, document, ScreenScale());
     QSignalSpy applied(&formats, &FormatControlWindow::formatApplied);
     QSignalSpy cleared(&formats, &FormatControlWindow::templateCleared);
 

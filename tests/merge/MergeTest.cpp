@@ -7,7 +7,6 @@
 #include "merge/SerialNumber.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,8 +134,6 @@ TEST(MergeRecordReader, InputThatNeverEndsARecordEndsTheReadingAtOnceWithAReason
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QElapsedTimer timer;
-        timer.start();
         PipeDevice input(c.once, 4096, c.forEver);
         MergeRecordReader reader(input);
         QStringList found;
@@ -145,7 +142,7 @@ TEST(MergeRecordReader, InputThatNeverEndsARecordEndsTheReadingAtOnceWithAReason
         EXPECT_EQ(found, c.expected);
         EXPECT_EQ(reader.error(), c.error);
         EXPECT_EQ(reader.ReadMergeRecord(), "");
-        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_LE(input.bytesRead(), 2 * 1024 * 1024) << "read on past the limit";
     }
 }
 

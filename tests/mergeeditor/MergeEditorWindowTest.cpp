@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
@@ -651,7 +650,8 @@ TEST_F(MergeEditorWindowTest, WithoutAPrinterPrintWritesThePdfFileChosenAndRepor
     EXPECT_FALSE(QFile::exists(unwritable));
 }
 
-TEST_F(MergeEditorWindowTest, OpensAndSavesFiftyThousandRecordsQuickly) {
+// How long this takes is measured by merge_file_bench.
+TEST_F(MergeEditorWindowTest, OpensAndSavesFiftyThousandRecords) {
     open();
     QByteArray bytes;
     for (int n = 1; n <= 50000; ++n)
@@ -660,17 +660,10 @@ TEST_F(MergeEditorWindowTest, OpensAndSavesFiftyThousandRecordsQuickly) {
                      .arg(n)
                      .toLatin1();
     writeFile(path("big.txt"), bytes + "\r\n");
-    QElapsedTimer timer;
-    timer.start();
     ASSERT_TRUE(merge->openFile(path("big.txt")));
-    const qint64 opening = timer.restart();
     ASSERT_TRUE(merge->saveFile(path("again.txt")));
-    const qint64 saving = timer.elapsed();
     EXPECT_EQ(grid()->model()->rowCount(), 50000 + 5);
     EXPECT_EQ(bytesOf(path("again.txt")), bytes + "\r\n");
-    // Generous bounds for a loaded machine; the benchmark measures the real times.
-    EXPECT_LT(opening, 5000);
-    EXPECT_LT(saving, 5000);
 }
 
 TEST_F(MergeEditorWindowTest, ALargeFileIsHeldNoLargerThanOnDiskAndRoundTripsWithItsEdits) {

@@ -15,7 +15,7 @@ protected:
         state.SheetFormat.LeftMargin = 0;
         state.SheetFormat.TopMargin = 360;
     }
-    LabelRenderer renderer{state, surface, 15};
+    LabelRenderer renderer{state, surface};
 };
 
 } // namespace

@@ -1,9 +1,9 @@
+#include "NullSurface.h"
 #include "RunFixture.h"
 #include "StraddlingImportFile.h"
 #include "print/PngSurface.h"
 #include "render/BarcodeSymbolCache.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <map>
@@ -12,25 +12,16 @@ namespace {
 
 // Checks runs too long to record call by call: every label prints its record and its serial
 // number, each the label's place in the run counted from 1.
-class PlaceCheckingSurface : public PrinterSurface {
+class PlaceCheckingSurface : public NullSurface {
 public:
-    PlaceCheckingSurface() : PrinterSurface(12240, 15840, 4.8) {}
-
     qint64 labels() const { return texts_ / 2; }
     qint64 misplaced = 0;
 
 protected:
-    void beginPage(int) override {}
-    void endPage(int) override {}
-    void endDocument() override {}
-    void drawLine(const QPointF&, const QPointF&, const QColor&) override {}
-    void drawBox(const QRectF&, const QColor&) override {}
-    void drawEllipse(const QRectF&, const QColor&) override {}
     void drawText(const QPointF&, const QString& text) override {
         const qint64 place = texts_++ / 2 + 1;
         misplaced += text != QString::number(place);
     }
-    void drawPainting(const QRectF&, const QString&, const Painting&) override {}
 
 private:
     qint64 texts_ = 0;
@@ -338,10 +329,8 @@ TEST_F(PrintRunTest, AnImportFileThatNeverEndsALineStopsTheRunAtOnceWithAMessage
         design.clear();
         addText("*Import*[1]");
         prompts.shown.clear();
-        QElapsedTimer timer;
-        timer.start();
         EXPECT_EQ(run(), PrintRun::Outcome::Failed);
-        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_EQ(surface.pagesBegun(), 0) << "no page was begun";
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_EQ(prompts.shown[0].text, "/dev/zero import file: line 1 is longer than 1048576 "
                                          "bytes. Printing stopped.");

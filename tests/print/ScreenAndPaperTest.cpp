@@ -1,17 +1,20 @@
-// One design of every figure, fill, pen and style, and images and rotated texts, painted by the
-// canvas painter and printed by a print run: both must draw the same figures at the same places.
+// One design of every figure, fill, pen and style, text labels, images and rotated texts, painted
+// by the canvas painter and printed by a print run: both must draw the same figures and texts at
+// the same places, cut at the same boxes.
 // Each side paints onto a device that records what its painter is asked to draw, in twips.
 #include "RunFixture.h"
 #include "print/PainterSurface.h"
 #include "render/ImageCache.h"
 #include "render/ObjectPainter.h"
 
+#include <QFile>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QTemporaryDir>
 #include <QTextItem>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -24,6 +27,7 @@ struct Drawn {
     Qt::BrushStyle brush = Qt::NoBrush;
     QColor brushColour;
     QString text;
+    std::optional<QRectF> clip; // twips; where the painter cuts the drawing
 };
 
 // A device that draws nothing and keeps every primitive its painter is given, in twips.
@@ -109,8 +113,11 @@ private:
 
     private:
         void add(const char* kind, const QRectF& rect, const QString& text = {}) {
+            std::optional<QRectF> clip;
+            if (painter()->hasClipping())
+                clip = toTwips_.mapRect(painter()->clipBoundingRect());
             drawn_.push_back({kind, rect, pen_.style(), pen_.widthF(), pen_.color(), brush_.style(),
-                              brush_.color(), text});
+                              brush_.color(), text, clip});
         }
 
         QTransform deviceToTwips_;
@@ -162,17 +169,35 @@ bool near(const QRectF& a, const QRectF& b) {
 QString describe(const Drawn& d) {
     QString text;
     QDebug(&text) << d.kind << d.rect << d.pen << d.penTwips << d.penColour << d.brush
-                  << d.brushColour << d.text;
+                  << d.brushColour << d.text << (d.clip ? *d.clip : QRectF());
     return text;
 }
 
-// What each side drew, by the cell of the design its middle lies in.
+QString describe(const QRectF& rect) {
+    QString text;
+    QDebug(&text) << rect;
+    return text;
+}
+
+bool sameClip(const std::optional<QRectF>& a, const std::optional<QRectF>& b) {
+    return a.has_value() == b.has_value() && (!a || near(*a, *b));
+}
+
+// What a drawing shows: the part of it inside its clip.
+QRectF shownPart(const Drawn& d) {
+    return d.clip ? d.rect.normalized().intersected(*d.clip) : d.rect.normalized();
+}
+
+// What each side drew, by the cell of the design the middle of what it shows lies in; a drawing
+// cut away whole shows nothing and lies in none.
 using Cells = std::map<std::pair<int, int>, std::vector<Drawn>>;
 
 Cells byCell(const std::vector<Drawn>& drawn) {
     Cells cells;
     for (const Drawn& d : drawn) {
-        const QPointF middle = d.rect.normalized().center();
+        if (d.clip && !d.rect.normalized().intersects(*d.clip))
+            continue;
+        const QPointF middle = shownPart(d).center();
         cells[{int(std::floor(middle.x() / cell)), int(std::floor(middle.y() / cell))}].push_back(
             d);
     }
@@ -283,6 +308,30 @@ protected:
             }
     }
 
+    // Text labels of every alignment whose captions fit their boxes, reach beyond them across
+    // or down, or hold several lines.
+    void addTexts() {
+        const QString captions[] = {"Fits", "A caption far too long for its box",
+                                    "Two lines\r\nthe second much longer than the box",
+                                    "One\r\nTwo\r\nThree\r\nFour"};
+        for (const QString& caption : captions)
+            for (const qint16 alignment : {0, 1, 2}) {
+                const ElementRef ref = *design.createObject(ObjectKind::Text);
+                LabelPart& label = *design.Textbox.at(ref.index);
+                label.Caption = caption;
+                label.FontSize = 4;
+                label.AutoSize = false;
+                label.Alignment = alignment;
+                label.ForeColor = 0x000080;
+                const QRectF box = nextBox();
+                label.Left = float(box.left());
+                label.Top = float(box.top());
+                label.Width = float(box.width());
+                label.Height = float(box.height());
+                expected.emplace_back(ref, box);
+            }
+    }
+
     std::vector<Drawn> paintOnScreen() {
         FigureRecorder screen(twipsToScreen());
         ImageCache pictures;
@@ -327,9 +376,22 @@ TEST_F(ScreenAndPaperTest, EveryFigureLooksTheSameOnScreenAndPaper) {
     addLines();
     addImages(dir, picture);
     addRotatedTexts();
+    addTexts();
 
-    const Cells screen = byCell(paintOnScreen());
-    const Cells paper = byCell(printOnPaper());
+    const std::vector<Drawn> painted = paintOnScreen();
+    const std::vector<Drawn> printed = printOnPaper();
+    // Lines of text that lie wholly beyond their box are cut away on both sides alike.
+    const auto cutAway = [](const std::vector<Drawn>& drawn) {
+        QStringList texts;
+        for (const Drawn& d : drawn)
+            if (d.clip && !d.rect.normalized().intersects(*d.clip))
+                texts << d.text;
+        return texts;
+    };
+    EXPECT_FALSE(cutAway(painted).isEmpty());
+    EXPECT_EQ(cutAway(painted), cutAway(printed));
+    const Cells screen = byCell(painted);
+    const Cells paper = byCell(printed);
     EXPECT_EQ(screen.size(), paper.size()) << "the same cells hold a drawing";
 
     for (const auto& entry : expected) {
@@ -384,6 +446,11 @@ TEST_F(ScreenAndPaperTest, EveryFigureLooksTheSameOnScreenAndPaper) {
                     EXPECT_EQ(s[i].brushColour, p[i].brushColour);
                 }
             }
+            EXPECT_TRUE(sameClip(s[i].clip, p[i].clip));
+            if (ref.collection == Collection::Textbox && s[i].kind == "text") {
+                // A label's text is cut at its box on both sides.
+                EXPECT_TRUE(s[i].clip && near(*s[i].clip, box));
+            }
             if (s[i].kind == "text") {
                 EXPECT_TRUE(near(s[i].rect, p[i].rect));
             } else {
@@ -412,5 +479,95 @@ TEST_F(ScreenAndPaperTest, EveryFigureLooksTheSameOnScreenAndPaper) {
                                  fitted((width * 20 / 15) * 1440 / RecordedPaper::dpi));
             }
         }
+    }
+}
+
+TEST_F(ScreenAndPaperTest, ALongMergedTextPrintsCutAtTheBoxTheCanvasShows) {
+    QTemporaryDir dir;
+    const QString records = dir.filePath("names.txt");
+    QFile file(records);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\"Bartholomew Featherstonehaugh-Cholmondeley of Wolverhampton\"\r\n");
+    file.close();
+    view.importFile = records;
+    for (const qint16 alignment : {0, 1, 2}) {
+        SCOPED_TRACE(alignment);
+        design.clear();
+        const ElementRef ref = *design.createObject(ObjectKind::Text);
+        LabelPart& label = *design.Textbox.at(ref.index);
+        label.Caption = "*Import*[1]";
+        label.AutoSize = false;
+        label.Alignment = alignment;
+        label.Left = 600;
+        label.Top = 900;
+        label.Width = 1500;
+        label.Height = 300;
+        const QRectF box(600, 900, 1500, 300);
+
+        const std::vector<Drawn> screen = paintOnScreen();
+        const std::vector<Drawn> paper = printOnPaper();
+        ASSERT_EQ(screen.size(), 1u);
+        ASSERT_EQ(paper.size(), 1u);
+        EXPECT_EQ(screen[0].text, "*Import*[1]");
+        EXPECT_EQ(paper[0].text, "Bartholomew Featherstonehaugh-Cholmondeley of Wolverhampton");
+        // The merged name starts where the canvas shows the caption, reaches far past the box,
+        // and is cut where the canvas cuts.
+        EXPECT_NEAR(paper[0].rect.left(), screen[0].rect.left(), 0.01);
+        EXPECT_NEAR(paper[0].rect.top(), screen[0].rect.top(), 0.01);
+        EXPECT_GT(paper[0].rect.right(), box.right() + 1440);
+        ASSERT_TRUE(screen[0].clip && paper[0].clip);
+        EXPECT_TRUE(near(*screen[0].clip, box)) << describe(screen[0]).toStdString();
+        EXPECT_TRUE(near(*paper[0].clip, box)) << describe(paper[0]).toStdString();
+    }
+}
+
+TEST_F(ScreenAndPaperTest, CodesPrintInsideTheBoxTheCanvasShowsAndAreNeverCut) {
+    struct Row {
+        ObjectKind kind;
+        const char* caption;
+        QRectF box;
+        int bars;
+    };
+    const Row rows[] = {
+        {ObjectKind::Barcode, "CODE-39", QRectF(600, 900, 2880, 480), 9 * 5},
+        {ObjectKind::Postnet, "12345", QRectF(600, 900, 2880, 240), 32},
+        // A box too small for its code: the code prints whole all the same, since a cut code
+        // does not scan; the canvas shows the box it was given.
+        {ObjectKind::Barcode, "CODE-39", QRectF(600, 900, 1000, 240), 9 * 5},
+        {ObjectKind::Postnet, "12345", QRectF(600, 900, 1000, 120), 32},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE((row.caption + QStringLiteral(" in ") + describe(row.box)).toStdString());
+        design.clear();
+        const ElementRef ref = *design.createObject(row.kind);
+        LabelPart& label = *design.Textbox.at(ref.index);
+        label.Caption = row.caption;
+        label.Left = float(row.box.left());
+        label.Top = float(row.box.top());
+        label.Width = float(row.box.width());
+        label.Height = float(row.box.height());
+
+        // The canvas shows the box in its colour with the caption, cut at the box.
+        const std::vector<Drawn> screen = paintOnScreen();
+        ASSERT_EQ(screen.size(), 2u);
+        EXPECT_EQ(screen[0].kind, "box");
+        EXPECT_TRUE(near(screen[0].rect, row.box)) << describe(screen[0]).toStdString();
+        EXPECT_EQ(screen[1].text, row.caption);
+        EXPECT_TRUE(screen[1].clip && near(*screen[1].clip, row.box));
+
+        // Paper draws the bars from the box's corner, no text and nothing cut.
+        const std::vector<Drawn> paper = printOnPaper();
+        ASSERT_EQ(int(paper.size()), row.bars);
+        QRectF bars;
+        for (const Drawn& bar : paper) {
+            EXPECT_EQ(bar.kind, "box");
+            EXPECT_FALSE(bar.clip) << describe(bar).toStdString();
+            bars |= bar.rect.normalized();
+        }
+        EXPECT_NEAR(bars.left(), row.box.left(), 3);
+        EXPECT_NEAR(bars.top(), row.box.top(), 3);
+        const bool fits = row.box.width() >= 2880;
+        EXPECT_EQ(row.box.adjusted(-3, -3, 3, 3).contains(bars), fits && row.box.height() >= 240)
+            << "bars " << describe(bars).toStdString();
     }
 }

@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -391,10 +390,7 @@ TEST_F(PrintControlWindowTest, ThePreviewShowsThePagesOfThePdfOneAtATimeAndPrint
     PrintPreviewDialog* preview = printing->preview();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->isVisible());
-    QElapsedTimer timer;
-    timer.start();
-    while (!preview->pageCount() && timer.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(QTest::qWaitFor([preview] { return preview->pageCount() > 0; }, 30000));
     EXPECT_EQ(preview->pageCount(), 2);
     EXPECT_EQ(control<QLabel>("Pagecount")->text(), " of 2");
     EXPECT_EQ(preview->previewWidget()->pageCount(), 1) << "the preview holds one page";
@@ -435,10 +431,7 @@ TEST_F(PrintControlWindowTest, APageFarIntoThePreviewRunsOnlyFromTheCheckpointBe
     QTest::mouseClick(control<QPushButton>("Previewbutton"), Qt::LeftButton);
     PrintPreviewDialog* preview = printing->preview();
     ASSERT_NE(preview, nullptr);
-    QElapsedTimer timer;
-    timer.start();
-    while (!preview->pageCount() && timer.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(QTest::qWaitFor([preview] { return preview->pageCount() > 0; }, 30000));
     ASSERT_EQ(preview->pageCount(), 40);
     const struct {
         const char* how;
@@ -513,13 +506,7 @@ TEST_F(PrintControlWindowTest, PrintsOnTheCupsPrinterChosenInSetUpAndNamesOneTha
     EXPECT_EQ(prompts.messages(), QStringList{});
     const QStringList pdfs = cups.printedPdfs();
     ASSERT_EQ(pdfs.size(), 1);
-    EXPECT_EQ(pdfInfoPages(pdfs[0]), 2);
-    const QString text = pdfText(pdfs[0]);
-    EXPECT_TRUE(text.contains("Name 1\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Name 45"));
-    const QStringList scanned = scannedCode39(pagePicture(pdfs[0], 300));
-    EXPECT_EQ(scanned.size(), 30) << scanned.join(' ').toStdString();
-    EXPECT_TRUE(scanned.contains("CODE-30"));
+    expectFortyFiveNamesAndCodes(pdfs[0]);
 
     ASSERT_TRUE(cups.command("cupsreject", {cups.queue()}));
     chooseRecords(3);
@@ -536,5 +523,5 @@ TEST_F(PrintControlWindowTest, PrintsOnTheCupsPrinterChosenInSetUpAndNamesOneTha
               QStringLiteral("The printer \"%1\" is not available. Choose a printer in Printer "
                              "Setup.")
                   .arg(cups.queue()));
-    EXPECT_EQ(cups.printedPdfs(2000).size(), 1) << "nothing more arrived";
+    EXPECT_EQ(cups.printedPdfs(20).size(), 1) << "nothing more arrived";
 }

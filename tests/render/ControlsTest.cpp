@@ -6,7 +6,6 @@
 #include "FifoRescue.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -116,10 +115,8 @@ TEST_F(ImageControlTest, OnlyRegularFilesAreRead) {
     const FifoRescue rescue(fifo);
     for (const QString& path : {fifo, QStringLiteral("/dev/zero"), dir.path()}) {
         SCOPED_TRACE(path.toStdString());
-        QElapsedTimer timer;
-        timer.start();
         control.setPicture(path);
-        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_FALSE(rescue.rescued()) << "the control waited for a writer";
         EXPECT_NE(control.errCode(), 0);
         EXPECT_FALSE(control.hasImage());
         EXPECT_EQ(control.picture(), path);

@@ -2,6 +2,7 @@
 // ink lie, and the bar codes that scan.
 #pragma once
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -102,6 +103,39 @@ inline QStringList scannedCode39(const QString& picture) {
                               .split('\n', Qt::SkipEmptyParts);
     scanned.sort();
     return scanned;
+}
+
+// What a printer gave back of 45 records "Name n","CODE-n" printed on Small Labels (30 a sheet)
+// as a text and a Code 39 bar code each: two pages, every name readable and the first sheet's
+// codes scannable.
+inline void expectFortyFiveNamesAndCodes(const QString& pdf) {
+    EXPECT_EQ(pdfInfoPages(pdf), 2);
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains("Name 1\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Name 45"));
+    const QStringList scanned = scannedCode39(pagePicture(pdf, 300));
+    EXPECT_EQ(scanned.size(), 30) << scanned.join(' ').toStdString();
+    EXPECT_TRUE(scanned.contains("CODE-1"));
+    EXPECT_TRUE(scanned.contains("CODE-30"));
+}
+
+// A PDF file's bytes with what differs from one writing to the next (the dates and the
+// document's identity) blotted out: two files whose drawings agree give the same bytes.
+inline QByteArray pdfDrawing(const QString& pdf) {
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    static const QRegularExpression changing(
+        QStringLiteral(R"(D:\d{14}[^)]*|\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[^<"]*|)"
+                       R"(uuid:[0-9a-fA-F-]{36}|/ID\s*\[\s*<[0-9a-fA-F]*>\s*<[0-9a-fA-F]*>\s*\])"));
+    const QString latin = QString::fromLatin1(bytes);
+    for (auto match = changing.globalMatch(latin); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        for (qsizetype i = found.capturedStart(); i < found.capturedEnd(); ++i)
+            bytes[i] = 'x';
+    }
+    return bytes;
 }
 
 } // namespace PdfInspection

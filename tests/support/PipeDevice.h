@@ -14,6 +14,8 @@ public:
     }
 
     bool isSequential() const override { return true; }
+    // How many bytes readers have taken so far.
+    qint64 bytesRead() const { return at_; }
 
 protected:
     qint64 readData(char* to, qint64 most) override {

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -53,10 +52,10 @@ public:
         daemon_.start(cupsd(),
                       {QStringLiteral("-f"), QStringLiteral("-c"), dir_.filePath("etc/cupsd.conf"),
                        QStringLiteral("-s"), dir_.filePath("etc/cups-files.conf")});
-        QElapsedTimer timer;
-        timer.start();
-        while (!QFile::exists(socket()) && timer.elapsed() < 10000 &&
-               daemon_.state() != QProcess::NotRunning)
+        // Looks for the scheduler's socket up to 500 times, 20 ms apart.
+        for (int look = 0;
+             look < 500 && !QFile::exists(socket()) && daemon_.state() != QProcess::NotRunning;
+             ++look)
             QThread::msleep(20);
         if (!QFile::exists(socket())) {
             failure_ = QStringLiteral("cupsd did not start");
@@ -111,11 +110,10 @@ public:
         return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
 
-    // Waits until the printer has no job left and returns the PDFs it wrote, by name.
-    QStringList printedPdfs(int timeoutMs = 60000) const {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
+    // Waits until the printer has no job left and returns the PDFs it wrote, by name; asks the
+    // scheduler up to `looks` times, a tenth of a second apart.
+    QStringList printedPdfs(int looks = 600) const {
+        for (int look = 0; look < looks; ++look) {
             QProcess lpstat;
             lpstat.setProcessEnvironment(environment());
             lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue_});

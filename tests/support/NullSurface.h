@@ -1,10 +1,12 @@
-// A printer surface that draws nothing: the print run's own cost, without any output.
+// A printer surface that draws nothing: the print run's own work without any output, for
+// benchmarks and for tests that look at one kind of drawing only.
 #pragma once
 
 #include "print/PrinterSurface.h"
 
 class NullSurface : public PrinterSurface {
 public:
+    // Letter paper, a 300-dot printer.
     NullSurface() : PrinterSurface(12240, 15840, 4.8) {}
 
 protected:
