@@ -1,6 +1,7 @@
 // New/Clear, Open, Save and Save As of the Form Editor.
 #include "editor/FileCommands.h"
 
+#include "base/AppSettings.h"
 #include "base/AppState.h"
 #include "base/BusyPointer.h"
 #include "base/Prompts.h"
@@ -8,10 +9,13 @@
 #include "editor/Canvas.h"
 #include "editor/FormEditor.h"
 #include "editor/PropertyPanels.h"
+#include "render/PictureLocator.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QMenu>
 #include <QScrollBar>
 
 namespace {
@@ -39,6 +43,57 @@ FileCommands::FileCommands(FormEditor& editor, Prompts& prompts, const AppState&
     connectCommand("fileopen", &FileCommands::open);
     connectCommand("mnuSave", &FileCommands::save);
     connectCommand("savemenu", &FileCommands::saveAs);
+    buildRecentForms();
+}
+
+void FileCommands::buildRecentForms() {
+    auto* fileMenu = editor_.findChild<QMenu*>(QStringLiteral("filemenu"));
+    auto* saveAs = editor_.findChild<QAction*>(QStringLiteral("savemenu"));
+    if (!fileMenu || !saveAs)
+        return;
+    recentForms_ = new QMenu(QStringLiteral("Recent &Forms"), fileMenu);
+    recentForms_->setObjectName(QStringLiteral("mnuRecentForms"));
+    const QList<QAction*> actions = fileMenu->actions();
+    const qsizetype after = actions.indexOf(saveAs) + 1;
+    fileMenu->insertMenu(after < actions.size() ? actions.at(after) : nullptr, recentForms_);
+    showRecentForms();
+}
+
+void FileCommands::showRecentForms() {
+    if (!recentForms_)
+        return;
+    recentForms_->clear();
+    const QStringList forms = AppSettings().recentForms();
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        const QString path = forms.at(i);
+        QAction* entry = recentForms_->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        entry->setObjectName(QStringLiteral("mnuRecentForm(%1)").arg(i));
+        connect(entry, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    recentForms_->setEnabled(!forms.isEmpty());
+}
+
+void FileCommands::openRecent(const QString& path) {
+    if (!editor_.askToDiscard(newFormTitle))
+        return;
+    document_.markUnchanged();
+    if (!QFileInfo(path).isFile()) {
+        prompts_.message(
+            QStringLiteral("The form %1 is no longer there.").arg(QDir::toNativeSeparators(path)),
+            state_.AppTitle, Prompts::Icon::Exclamation);
+        AppSettings().removeRecentForm(path);
+        showRecentForms();
+        return;
+    }
+    openFile(path);
+}
+
+void FileCommands::remember(const QString& formFile) {
+    AppSettings settings;
+    settings.addRecentForm(formFile);
+    settings.rememberFolder(AppSettings::Folder::Forms, formFile);
+    showRecentForms();
 }
 
 void FileCommands::connectCommand(const char* name, void (FileCommands::*command)()) {
@@ -62,13 +117,17 @@ void FileCommands::open() {
     if (!editor_.askToDiscard(newFormTitle))
         return;
     document_.markUnchanged();
-    openFile(prompts_.openFileName(QStringLiteral("Open"), state_.AppPath, formFilter()));
+    openFile(prompts_.openFileName(
+        QStringLiteral("Open"),
+        AppSettings().startFolder(AppSettings::Folder::Forms, state_.AppPath), formFilter()));
 }
 
 void FileCommands::openFile(const QString& path) {
     editor_.panels()->Basepanel->hide();
-    if (!path.isEmpty() && readForm(path))
+    if (!path.isEmpty() && readForm(path)) {
         editor_.setWindowTitle(captionWithFile(path, 31));
+        remember(path);
+    }
     editor_.hideSelection();
     editor_.verticalScrollBar()->setValue(0);
 }
@@ -96,7 +155,9 @@ void FileCommands::saveAs() {
     const QString proposed =
         document_.fileName().isEmpty() ? QStringLiteral("*.frm") : document_.fileName();
     const QString path =
-        prompts_.saveFileName(QStringLiteral("Save As"), state_.AppPath, formFilter(), proposed);
+        prompts_.saveFileName(QStringLiteral("Save As"),
+                              AppSettings().startFolder(AppSettings::Folder::Forms, state_.AppPath),
+                              formFilter(), proposed);
     if (!path.isEmpty())
         writeForm(path, true);
 }
@@ -114,6 +175,7 @@ bool FileCommands::writeForm(QString path, bool askOverwrite) {
         return false;
     }
     editor_.setWindowTitle(captionWithFile(path, 1));
+    remember(path);
     return true;
 }
 
@@ -122,11 +184,19 @@ bool FileCommands::writeForm(QString path, bool askOverwrite) {
 bool FileCommands::readForm(const QString& path, const std::optional<QString>& recoveredName) {
     Canvas* canvas = editor_.canvas();
     FormFileReader::Result result;
+    QStringList missingPictures;
+    const DesignDocument::ReadFinisher findPictures = [&missingPictures](Design& design,
+                                                                         const QString& formFile) {
+        const PictureLocator pictures(formFile,
+                                      {AppSettings().lastFolder(AppSettings::Folder::Pictures)});
+        missingPictures = pictures.resolve(design);
+    };
     {
         const BusyPointer busy;
         canvas->hide();
-        result =
-            recoveredName ? document_.loadRecovered(path, *recoveredName) : document_.load(path);
+        result = recoveredName
+                     ? document_.loadRecovered(path, *recoveredName, findPictures)
+                     : document_.load(path, FormFileReader::Reading::Opening, findPictures);
         canvas->show();
     }
     if (result == FormFileReader::Result::Incompatible) {
@@ -134,6 +204,9 @@ bool FileCommands::readForm(const QString& path, const std::optional<QString>& r
                          Prompts::Icon::Exclamation);
         return false;
     }
+    if (!missingPictures.isEmpty())
+        prompts_.message(PictureLocator::missingMessage(missingPictures), state_.AppTitle,
+                         Prompts::Icon::Exclamation);
     editor_.setFocus();
     return true;
 }

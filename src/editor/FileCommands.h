@@ -9,6 +9,7 @@
 class DesignDocument;
 class FormEditor;
 class Prompts;
+class QMenu;
 struct AppState;
 
 class FileCommands : public QObject {
@@ -37,10 +38,16 @@ public:
 
 private:
     bool writeForm(QString path, bool askOverwrite);
+    // The File menu's list of the forms opened or saved last, kept between runs.
+    void buildRecentForms();
+    void showRecentForms();
+    void openRecent(const QString& path);
+    void remember(const QString& formFile);
     void connectCommand(const char* name, void (FileCommands::*command)());
 
     FormEditor& editor_;
     Prompts& prompts_;
     const AppState& state_;
     DesignDocument& document_;
+    QMenu* recentForms_ = nullptr;
 };

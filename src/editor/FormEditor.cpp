@@ -1,6 +1,7 @@
 // The Form Editor window: layout, start-up, activation, scrolling and its menus.
 #include "editor/FormEditor.h"
 
+#include "base/AppSettings.h"
 #include "base/AppState.h"
 #include "base/BusyPointer.h"
 #include "base/Prompts.h"
@@ -382,11 +383,15 @@ void FormEditor::applyLabelStock(const LabelStock& stock) {
 // The sheet format's signal refreshes the canvas; the design's objects, the crop-marks choice
 // and the unsaved-changes flag stay as they are.
 void FormEditor::applyPrivateFormat() {
-    const QString path = prompts_.openFileName(QStringLiteral("Private Formats"), state_.AppPath,
-                                               FormatTemplate::dialogFilter());
+    AppSettings settings;
+    const QString path =
+        prompts_.openFileName(QStringLiteral("Private Formats"),
+                              settings.startFolder(AppSettings::Folder::Templates, state_.AppPath),
+                              FormatTemplate::dialogFilter());
     SheetFormat format = document_.sheetFormat();
     if (path.isEmpty() || !FormatTemplate::readPrivateFile(path, format))
         return;
+    settings.rememberFolder(AppSettings::Folder::Templates, path);
     document_.setSheetFormat(format);
     setWindowTitle(QStringLiteral("Form Editor (") + path + u')' + QString(31, u' '));
 }
