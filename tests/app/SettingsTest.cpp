@@ -2,16 +2,20 @@
 // the forms opened last, the folders files were taken from, the printer offsets. Every test
 // program keeps its settings in a temporary folder, never the user's.
 #include "DesignerFixture.h"
+#include "PrivateCups.h"
 #include "base/AppSettings.h"
+#include "editor/Canvas.h"
 #include "printcontrol/PrintControlWindow.h"
 
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <cups/cups.h>
 
 namespace {
 
@@ -118,4 +122,50 @@ TEST_F(SettingsTest, ThePrinterOffsetsAreKeptAndTheFormPrintsAsItDid) {
     EXPECT_NEAR(printControl()->printerOffset().x(), 72, 0.01);
     EXPECT_NEAR(find<QDoubleSpinBox>("Offsetx")->value(), 0.05, 1e-9);
     EXPECT_EQ(formBytes(), form) << "no setting is written into the form";
+}
+
+TEST_F(SettingsTest, ThePaperChosenInPrinterSetupIsOfferedAgainAfterARestart) {
+    start();
+    prompts.answerPrintSetup(
+        true, [](QPrinter& printer) { printer.setPageSize(QPageSize(QPageSize::A5)); });
+    QTest::mouseClick(printControl()->findChild<QPushButton*>("Setupbutton"), Qt::LeftButton);
+    restart();
+    EXPECT_EQ(printControl()->printer().pageLayout().pageSize().id(), QPageSize::A5);
+}
+
+TEST_F(SettingsTest, TheZoomStaysWhileTheProgramRunsAndIsNotKept) {
+    start();
+    find("mnuZoomIn")->trigger();
+    const double zoom = editor->canvas()->zoom();
+    EXPECT_GT(zoom, 1);
+    openForm(putForm("forms/cards.frm"));
+    find("filenew")->trigger();
+    EXPECT_EQ(editor->canvas()->zoom(), zoom);
+    restart();
+    EXPECT_EQ(editor->canvas()->zoom(), 1);
+}
+
+TEST_F(SettingsTest, ThePrinterChosenLastAndItsOwnOffsetsAreTakenAgainAfterARestart) {
+    if (!PrivateCups::installed())
+        GTEST_SKIP() << "cupsd is not installed (Debian package cups)";
+    const PrivateCups cups;
+    ASSERT_EQ(cups.failure().toStdString(), "");
+    qputenv("CUPS_SERVER", QFile::encodeName(cups.socket()));
+    cupsSetServer(QFile::encodeName(cups.socket()).constData());
+    start();
+    PrintControlWindow* printing = printControl();
+    prompts.answerPrintSetup(true,
+                             [&](QPrinter& printer) { printer.setPrinterName(cups.queue()); });
+    QTest::mouseClick(printing->findChild<QPushButton*>("Setupbutton"), Qt::LeftButton);
+    auto* offsetY = printing->findChild<QDoubleSpinBox*>("Offsety");
+    offsetY->setFocus();
+    offsetY->selectAll();
+    QTest::keyClicks(offsetY, "-0.1");
+    QTest::keyClick(offsetY, Qt::Key_Return);
+    restart();
+    printing = printControl();
+    EXPECT_EQ(printing->printer().printerName(), cups.queue());
+    EXPECT_NEAR(printing->printerOffset().y(), -144, 0.01);
+    qunsetenv("CUPS_SERVER");
+    cupsSetServer(nullptr);
 }
