@@ -1,6 +1,7 @@
 // The user's settings in QSettings.
 #include "base/AppSettings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSizeF>
 #include <QUrl>
@@ -40,7 +41,10 @@ QString AppSettings::lastFolder(Folder kind) const {
 
 QString AppSettings::startFolder(Folder kind, const QString& fallback) const {
     const QString last = lastFolder(kind);
-    return !last.isEmpty() && QFileInfo(last).isDir() ? last : fallback;
+    // The fallback keeps its own spelling when it is the folder used last.
+    if (last.isEmpty() || !QFileInfo(last).isDir() || QDir(last) == QDir(fallback))
+        return fallback;
+    return last;
 }
 
 void AppSettings::rememberFolder(Folder kind, const QString& file) {
