@@ -6,19 +6,9 @@
 #include "document/DesignDocument.h"
 #include "editor/FileCommands.h"
 
-#include <QDate>
-#include <QLocale>
-
 namespace {
 
 constexpr std::chrono::milliseconds usualInterval = std::chrono::minutes(1);
-
-QString whenWritten(const QDateTime& at) {
-    const QString time = at.toString(QStringLiteral("HH:mm"));
-    if (at.date() == QDate::currentDate())
-        return time;
-    return QLocale().toString(at.date(), QLocale::ShortFormat) + u' ' + time;
-}
 
 } // namespace
 
@@ -66,7 +56,8 @@ void DesignRecovery::offerOrphans() {
         return;
     const RecoveryStore::Orphan& newest = orphans.front();
     const int answer = prompts_.choice(
-        QStringLiteral("Recover the unsaved design from %1?").arg(whenWritten(newest.writtenAt)),
+        QStringLiteral("Recover the unsaved design from %1?")
+            .arg(RecoveryStore::whenWritten(newest.writtenAt)),
         state_.AppTitle, Prompts::Icon::Question,
         {QStringLiteral("&Recover"), QStringLiteral("&Discard"), QStringLiteral("&Later")});
     if (answer == 0 && files_.recover(newest.copyPath, newest.originalName)) {

@@ -2,6 +2,7 @@
 #include "app/DesignRecovery.h"
 #include "app/MainWindow.h"
 #include "app/MenuShortcutPriority.h"
+#include "app/MergeRecovery.h"
 #include "app/QtPrompts.h"
 #include "base/AppState.h"
 #include "base/FontSubstitutes.h"
@@ -27,13 +28,18 @@ int main(int argc, char** argv) {
     DesignRecovery recovery(prompts, window.state(), window.document(),
                             *window.formEditor()->fileCommands(), RecoveryStore::userFolder(),
                             DesignRecovery::intervalFromEnvironment());
+    MergeRecovery recordsRecovery(prompts, window.state(), window, RecoveryStore::userFolder(),
+                                  DesignRecovery::intervalFromEnvironment());
     // Qt's own options are taken out of argv by QApplication; what is left names the file. A
     // designer started for a file opens it; what a crashed one left waits for a plain start.
-    if (argc > 1)
+    if (argc > 1) {
         window.openArgumentBytes(QList<QByteArray>(argv, argv + argc));
-    else
+    } else {
         recovery.offerOrphans();
+        recordsRecovery.offerOrphans();
+    }
     const int status = app.exec();
     recovery.endCleanly();
+    recordsRecovery.endCleanly();
     return status;
 }

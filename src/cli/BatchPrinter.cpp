@@ -15,6 +15,7 @@
 #include "print/PrintRunState.h"
 #include "print/PrinterOffset.h"
 #include "print/SvgSurface.h"
+#include "render/PictureLocator.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -157,6 +158,10 @@ BatchPrinter::ExitStatus BatchPrinter::run() {
         ConsolePrompts::tell(QStringLiteral("Incompatible format."));
         return NotPrinted;
     }
+    // Pictures that travelled with the form are found beside it.
+    const QStringList missingPictures = PictureLocator(options_.formFile).resolve(design);
+    if (!missingPictures.isEmpty())
+        ConsolePrompts::tell(PictureLocator::missingMessage(missingPictures));
     if (const std::optional<QString> clash = InputGuard::overwrittenInput(options_, &design)) {
         ConsolePrompts::tell(*clash);
         return UsageError;

@@ -185,20 +185,24 @@ void DesignDocument::restoreObject(const ObjectSnapshot& snapshot) {
     emit changed(snapshot.element());
 }
 
-FormFileReader::Result DesignDocument::load(const QString& path, FormFileReader::Reading reading) {
-    const FormFileReader::Result result = readForm(path, reading);
+FormFileReader::Result DesignDocument::load(const QString& path, FormFileReader::Reading reading,
+                                            const ReadFinisher& finish) {
+    const FormFileReader::Result result = readForm(path, reading, finish);
     if (result == FormFileReader::Result::Read)
         emit opened();
     return result;
 }
 
 FormFileReader::Result DesignDocument::readForm(const QString& path,
-                                                FormFileReader::Reading reading) {
+                                                FormFileReader::Reading reading,
+                                                const ReadFinisher& finish) {
     // The objects go, the templates stay: the file is read into a copy of the design.
     Design loaded = design_;
     const FormFileReader::Result result = FormFileReader::read(path, loaded, reading);
-    const bool accepted = result == FormFileReader::Result::Read;
-    restoreWholeDesign({std::move(loaded), accepted ? path : QString()}, accepted);
+    const bool read = result == FormFileReader::Result::Read;
+    if (read && finish)
+        finish(loaded, path);
+    restoreWholeDesign({std::move(loaded), read ? path : QString()}, read);
     undoStack_.clear();
     markUnchanged();
     return result;
@@ -250,8 +254,15 @@ bool DesignDocument::save(const QString& path, QString* error) {
 }
 
 FormFileReader::Result DesignDocument::loadRecovered(const QString& path,
-                                                     const QString& originalName) {
-    const FormFileReader::Result result = readForm(path, FormFileReader::Reading::ExactCopy);
+                                                     const QString& originalName,
+                                                     const ReadFinisher& finish) {
+    // The pictures are where the form file it was edited from has them.
+    const ReadFinisher finishAsOriginal = [&](Design& design, const QString&) {
+        if (finish)
+            finish(design, originalName);
+    };
+    const FormFileReader::Result result =
+        readForm(path, FormFileReader::Reading::ExactCopy, finishAsOriginal);
     if (result == FormFileReader::Result::Read) {
         fileName_ = originalName;
         markChanged();

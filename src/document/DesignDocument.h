@@ -82,14 +82,20 @@ public:
     // Brings this element (not the rest of its object) to the front of the stacking order.
     void bringToFront(ElementRef element);
 
+    // Finishes a design just read before it takes the place of the current one (finds where its
+    // pictures are); no step, no unsaved change.
+    using ReadFinisher = std::function<void(Design& design, const QString& formFile)>;
+
     // Whole-design operations. Reading a form file replaces the objects and the head fields of
     // the sheet format; the file name becomes `path`, or empty for a rejected file.
     FormFileReader::Result load(const QString& path,
-                                FormFileReader::Reading reading = FormFileReader::Reading::Opening);
+                                FormFileReader::Reading reading = FormFileReader::Reading::Opening,
+                                const ReadFinisher& finish = {});
     // A design recovered from the copy at `path`: it takes the name of the form file it was
     // edited from (empty for one never saved) and counts as unsaved, as it was when the copy was
     // written.
-    FormFileReader::Result loadRecovered(const QString& path, const QString& originalName);
+    FormFileReader::Result loadRecovered(const QString& path, const QString& originalName,
+                                         const ReadFinisher& finish = {});
     // New/Clear: no objects, counters 0, no file name; the sheet format stays. Both start a
     // new history: nothing before them can be undone.
     void clear();
@@ -123,7 +129,8 @@ private:
         QString fileName;
     };
 
-    FormFileReader::Result readForm(const QString& path, FormFileReader::Reading reading);
+    FormFileReader::Result readForm(const QString& path, FormFileReader::Reading reading,
+                                    const ReadFinisher& finish);
     void placeObject(ElementRef element, const QPointF& topLeft);
     // Makes the change on the design and pushes it as a step that can restore either side.
     void editObject(ElementRef element, const QString& name, const std::function<void()>& change,

@@ -3,8 +3,10 @@
 
 #include "document/FormFileWriter.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -130,4 +132,11 @@ void RecoveryStore::discard(const QString& copyPath) {
     // The lock goes with the designer's last copy.
     if (folder.entryList({session + QStringLiteral("-*")}, QDir::Files).isEmpty())
         QFile::remove(folder.filePath(session + lockSuffix));
+}
+
+QString RecoveryStore::whenWritten(const QDateTime& at) {
+    const QString time = at.toString(QStringLiteral("HH:mm"));
+    if (at.date() == QDate::currentDate())
+        return time;
+    return QLocale().toString(at.date(), QLocale::ShortFormat) + u' ' + time;
 }

@@ -41,6 +41,9 @@ public:
     QStringList orphanedCopies(const QString& kind) const;
     // Removes an orphan with whatever else its designer left.
     static void discard(const QString& copyPath);
+    // When a copy was written, as the recovery offer names it: the time, with the date when it
+    // is not today's.
+    static QString whenWritten(const QDateTime& at);
 
 private:
     bool claim(QString* error);

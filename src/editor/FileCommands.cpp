@@ -1,15 +1,19 @@
 // New/Clear, Open, Save and Save As of the Form Editor.
 #include "editor/FileCommands.h"
 
+#include "base/AppSettings.h"
 #include "base/AppState.h"
 #include "base/BusyPointer.h"
 #include "base/Prompts.h"
 #include "document/DesignDocument.h"
 #include "editor/Canvas.h"
 #include "editor/CanvasView.h"
+#include "render/PictureLocator.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QScrollBar>
 
 namespace {
@@ -27,11 +31,48 @@ QString withFormExtension(const QString& path) {
 
 FileCommands::FileCommands(const Actions& actions, CanvasView& view, Prompts& prompts,
                            const AppState& state, DesignDocument& document, QObject* parent)
-    : QObject(parent), view_(view), prompts_(prompts), state_(state), document_(document) {
+    : QObject(parent), view_(view), prompts_(prompts), state_(state), document_(document),
+      recentForms_(actions.recentForms) {
     connect(&actions.newClear, &QAction::triggered, this, &FileCommands::newClear);
     connect(&actions.open, &QAction::triggered, this, &FileCommands::open);
     connect(&actions.save, &QAction::triggered, this, &FileCommands::save);
     connect(&actions.saveAs, &QAction::triggered, this, &FileCommands::saveAs);
+    showRecentForms();
+}
+
+void FileCommands::showRecentForms() {
+    recentForms_.clear();
+    const QStringList forms = AppSettings().recentForms();
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        const QString path = forms.at(i);
+        QAction* entry = recentForms_.addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        entry->setObjectName(QStringLiteral("mnuRecentForm(%1)").arg(i));
+        connect(entry, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    recentForms_.setEnabled(!forms.isEmpty());
+}
+
+void FileCommands::openRecent(const QString& path) {
+    if (!askToDiscard(newFormTitle))
+        return;
+    document_.markUnchanged();
+    if (!QFileInfo(path).isFile()) {
+        prompts_.message(
+            QStringLiteral("The form %1 is no longer there.").arg(QDir::toNativeSeparators(path)),
+            state_.AppTitle, Prompts::Icon::Exclamation);
+        AppSettings().removeRecentForm(path);
+        showRecentForms();
+        return;
+    }
+    openFile(path);
+}
+
+void FileCommands::remember(const QString& formFile) {
+    AppSettings settings;
+    settings.addRecentForm(formFile);
+    settings.rememberFolder(AppSettings::Folder::Forms, formFile);
+    showRecentForms();
 }
 
 bool FileCommands::askToDiscard(const QString& title) {
@@ -53,13 +94,15 @@ void FileCommands::open() {
     if (!askToDiscard(newFormTitle))
         return;
     document_.markUnchanged();
-    openFile(prompts_.openFileName(QStringLiteral("Open"), state_.AppPath, formFilter()));
+    openFile(prompts_.openFileName(
+        QStringLiteral("Open"),
+        AppSettings().startFolder(AppSettings::Folder::Forms, state_.AppPath), formFilter()));
 }
 
 void FileCommands::openFile(const QString& path) {
     emit opening();
-    if (!path.isEmpty())
-        readForm(path);
+    if (!path.isEmpty() && readForm(path))
+        remember(path);
     view_.verticalScrollBar()->setValue(0);
 }
 
@@ -82,7 +125,9 @@ void FileCommands::saveAs() {
     const QString proposed =
         document_.fileName().isEmpty() ? QStringLiteral("*.frm") : document_.fileName();
     const QString path =
-        prompts_.saveFileName(QStringLiteral("Save As"), state_.AppPath, formFilter(), proposed);
+        prompts_.saveFileName(QStringLiteral("Save As"),
+                              AppSettings().startFolder(AppSettings::Folder::Forms, state_.AppPath),
+                              formFilter(), proposed);
     if (!path.isEmpty())
         writeForm(path, true);
 }
@@ -99,6 +144,7 @@ bool FileCommands::writeForm(QString path, bool askOverwrite) {
         prompts_.message(error, state_.AppTitle, Prompts::Icon::Exclamation);
         return false;
     }
+    remember(path);
     return true;
 }
 
@@ -107,11 +153,19 @@ bool FileCommands::writeForm(QString path, bool askOverwrite) {
 bool FileCommands::readForm(const QString& path, const std::optional<QString>& recoveredName) {
     Canvas* canvas = view_.canvas();
     FormFileReader::Result result;
+    QStringList missingPictures;
+    const DesignDocument::ReadFinisher findPictures = [&missingPictures](Design& design,
+                                                                         const QString& formFile) {
+        const PictureLocator pictures(formFile,
+                                      {AppSettings().lastFolder(AppSettings::Folder::Pictures)});
+        missingPictures = pictures.resolve(design);
+    };
     {
         const BusyPointer busy;
         canvas->hide();
-        result =
-            recoveredName ? document_.loadRecovered(path, *recoveredName) : document_.load(path);
+        result = recoveredName
+                     ? document_.loadRecovered(path, *recoveredName, findPictures)
+                     : document_.load(path, FormFileReader::Reading::Opening, findPictures);
         canvas->show();
     }
     if (result == FormFileReader::Result::Incompatible) {
@@ -119,6 +173,9 @@ bool FileCommands::readForm(const QString& path, const std::optional<QString>& r
                          Prompts::Icon::Exclamation);
         return false;
     }
+    if (!missingPictures.isEmpty())
+        prompts_.message(PictureLocator::missingMessage(missingPictures), state_.AppTitle,
+                         Prompts::Icon::Exclamation);
     // The window's focus goes to the canvas, its focus proxy.
     canvas->setFocus();
     return true;

@@ -10,6 +10,7 @@ class CanvasView;
 class DesignDocument;
 class Prompts;
 class QAction;
+class QMenu;
 struct AppState;
 
 class FileCommands : public QObject {
@@ -21,6 +22,8 @@ public:
         QAction& open;
         QAction& save;
         QAction& saveAs;
+        // The submenu of the forms opened or saved last.
+        QMenu& recentForms;
     };
 
     FileCommands(const Actions& actions, CanvasView& view, Prompts& prompts, const AppState& state,
@@ -52,9 +55,14 @@ signals:
 
 private:
     bool writeForm(QString path, bool askOverwrite);
+    // The File menu's list of the forms opened or saved last, kept between runs.
+    void showRecentForms();
+    void openRecent(const QString& path);
+    void remember(const QString& formFile);
 
     CanvasView& view_;
     Prompts& prompts_;
     const AppState& state_;
     DesignDocument& document_;
+    QMenu& recentForms_;
 };

@@ -284,10 +284,12 @@ void FormEditor::buildFileMenu() {
     QAction* open = addCommand(menu, "fileopen", "&Open", QKeySequence("Ctrl+O"));
     QAction* save = addCommand(menu, "mnuSave", "&Save", QKeySequence("Ctrl+S"));
     QAction* saveAs = addCommand(menu, "savemenu", "Save &As", QKeySequence("Ctrl+A"));
+    QMenu* recentForms = menu->addMenu(QStringLiteral("Recent &Forms"));
+    recentForms->setObjectName(QStringLiteral("mnuRecentForms"));
     for (QAction* action : {newClear, open})
         editingCommands_->addAction(action);
-    fileCommands_ = new FileCommands({*newClear, *open, *save, *saveAs}, *view_, prompts_, state_,
-                                     document_, this);
+    fileCommands_ = new FileCommands({*newClear, *open, *save, *saveAs, *recentForms}, *view_,
+                                     prompts_, state_, document_, this);
     // A form opened leaves nothing selected and no panel shown, whether or not it can be read.
     connect(fileCommands_, &FileCommands::opening, this, [this] {
         panels_->hideInstructions();

@@ -1,6 +1,7 @@
 // Loading an image object's picture.
 #include "editor/ImageLoad.h"
 
+#include "base/AppSettings.h"
 #include "base/Prompts.h"
 #include "document/ImagePart.h"
 #include "render/ImageControl.h"
@@ -13,9 +14,13 @@ QString filter() {
 
 bool chooseAndLoad(Prompts& prompts, const QString& folder, ImagePart& image) {
     const QString title = QStringLiteral("Open Image");
-    const QString path = prompts.openFileName(title, folder, filter());
+    AppSettings settings;
+    const QString path = prompts.openFileName(
+        title, settings.startFolder(AppSettings::Folder::Pictures, folder), filter());
     if (path.isEmpty())
         return false;
+    // A form whose pictures have moved looks for them here too.
+    settings.rememberFolder(AppSettings::Folder::Pictures, path);
     ImageControl control;
     control.setPicture(path);
     if (!control.hasImage()) {

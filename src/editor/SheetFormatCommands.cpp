@@ -1,6 +1,7 @@
 // Standard formats, label stocks and private formats chosen in the Form Editor.
 #include "editor/SheetFormatCommands.h"
 
+#include "base/AppSettings.h"
 #include "base/AppState.h"
 #include "base/BusyPointer.h"
 #include "base/Prompts.h"
@@ -69,11 +70,15 @@ void SheetFormatCommands::applyLabelStock(const LabelStock& stock) {
 // The sheet format's signal refreshes the canvas; the design's objects, the crop-marks choice
 // and the unsaved-changes flag stay as they are.
 void SheetFormatCommands::applyPrivateFormat() {
-    const QString path = prompts_.openFileName(QStringLiteral("Private Formats"), state_.AppPath,
-                                               FormatTemplate::dialogFilter());
+    AppSettings settings;
+    const QString path =
+        prompts_.openFileName(QStringLiteral("Private Formats"),
+                              settings.startFolder(AppSettings::Folder::Templates, state_.AppPath),
+                              FormatTemplate::dialogFilter());
     SheetFormat format = document_.sheetFormat();
     if (path.isEmpty() || !FormatTemplate::readPrivateFile(path, format))
         return;
+    settings.rememberFolder(AppSettings::Folder::Templates, path);
     document_.setSheetFormat(format);
     caption_.showPrivateFormat(path);
 }

@@ -1,6 +1,7 @@
 // The Format Control window.
 #include "formatcontrol/FormatControlWindow.h"
 
+#include "base/AppSettings.h"
 #include "base/AppState.h"
 #include "base/NumberRules.h"
 #include "base/Prompts.h"
@@ -388,10 +389,14 @@ FormatTemplate::Values FormatControlWindow::fieldValues() const {
 }
 
 void FormatControlWindow::openTemplate() {
-    const QString path = prompts_.openFileName(QStringLiteral("Open"), state_.AppPath,
-                                               FormatTemplate::dialogFilter());
+    AppSettings settings;
+    const QString path =
+        prompts_.openFileName(QStringLiteral("Open"),
+                              settings.startFolder(AppSettings::Folder::Templates, state_.AppPath),
+                              FormatTemplate::dialogFilter());
     if (path.isEmpty())
         return;
+    settings.rememberFolder(AppSettings::Folder::Templates, path);
     const std::optional<FormatTemplate::Values> values = FormatTemplate::readValuesFile(path);
     if (!values)
         return;
@@ -403,10 +408,14 @@ void FormatControlWindow::openTemplate() {
 void FormatControlWindow::saveTemplateAs() {
     if (!applyFields())
         return;
-    QString path = prompts_.saveFileName(QStringLiteral("Save As"), state_.AppPath,
-                                         FormatTemplate::dialogFilter(), QString());
+    AppSettings settings;
+    QString path =
+        prompts_.saveFileName(QStringLiteral("Save As"),
+                              settings.startFolder(AppSettings::Folder::Templates, state_.AppPath),
+                              FormatTemplate::dialogFilter(), QString());
     if (path.isEmpty())
         return;
+    settings.rememberFolder(AppSettings::Folder::Templates, path);
     if (!QFileInfo(path).fileName().contains(u'.'))
         path += QStringLiteral(".fmt");
     if (QFileInfo::exists(path) &&

@@ -1,6 +1,7 @@
 // The Merge File Editor.
 #include "mergeeditor/MergeEditorWindow.h"
 
+#include "base/AppSettings.h"
 #include "base/AppState.h"
 #include "base/BusyPointer.h"
 #include "base/Prompts.h"
@@ -272,9 +273,14 @@ void MergeEditorWindow::newGrid() {
 }
 
 void MergeEditorWindow::open() {
-    const QString path = prompts_.openFileName(QStringLiteral("Open"), state_.AppPath, fileFilter);
-    if (!path.isEmpty())
-        openFile(path);
+    AppSettings settings;
+    const QString path = prompts_.openFileName(
+        QStringLiteral("Open"),
+        settings.startFolder(AppSettings::Folder::ImportFiles, state_.AppPath), fileFilter);
+    if (path.isEmpty())
+        return;
+    settings.rememberFolder(AppSettings::Folder::ImportFiles, path);
+    openFile(path);
 }
 
 bool MergeEditorWindow::openFile(const QString& path) {
@@ -302,11 +308,22 @@ bool MergeEditorWindow::openFile(const QString& path) {
     return read;
 }
 
+bool MergeEditorWindow::recover(const QString& copyPath) {
+    if (!openFile(copyPath))
+        return false;
+    GridChanged = 1;
+    return true;
+}
+
 void MergeEditorWindow::saveAs() {
-    QString path =
-        prompts_.saveFileName(QStringLiteral("Save As"), state_.AppPath, fileFilter, QString());
+    AppSettings settings;
+    QString path = prompts_.saveFileName(
+        QStringLiteral("Save As"),
+        settings.startFolder(AppSettings::Folder::ImportFiles, state_.AppPath), fileFilter,
+        QString());
     if (path.isEmpty())
         return;
+    settings.rememberFolder(AppSettings::Folder::ImportFiles, path);
     if (!path.contains(u'.'))
         path += QStringLiteral(".txt");
     if (QFileInfo::exists(path) &&

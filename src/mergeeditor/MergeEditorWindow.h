@@ -49,6 +49,8 @@ public:
     // or written (the user has been told why).
     bool openFile(const QString& path);
     bool saveFile(const QString& path);
+    // Opens a recovered copy of unsaved records: the grid holds them as unsaved changes.
+    bool recover(const QString& copyPath);
 
     // Where Print prints; the printer chosen in the print dialog unless replaced (tests).
     void setSurfaceFactory(SurfaceFactory factory) { surfaceFactory_ = std::move(factory); }

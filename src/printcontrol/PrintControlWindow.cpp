@@ -1,6 +1,7 @@
 // The Print Control window.
 #include "printcontrol/PrintControlWindow.h"
 
+#include "base/AppSettings.h"
 #include "base/AppState.h"
 #include "base/Prompts.h"
 #include "document/DesignDocument.h"
@@ -10,12 +11,16 @@
 #include "print/PrinterOffset.h"
 #include "print/PrinterSurface.h"
 #include "print/QtPrinterSurface.h"
+#include "printcontrol/PrintDestination.h"
 #include "printcontrol/PrintPreviewDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,6 +31,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -55,6 +61,7 @@ PrintControlWindow::PrintControlWindow(Prompts& prompts, AppState& state, Design
     setWindowTitle(QStringLiteral("Print Control"));
     buildControls();
     buildMenus();
+    restorePrinter();
 }
 
 PrintControlWindow::~PrintControlWindow() = default;
@@ -110,6 +117,16 @@ void PrintControlWindow::buildControls() {
     Statusbox->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); background: transparent;"));
     Statusbox->setMinimumHeight(4 * Statusbox->fontMetrics().lineSpacing());
     Statusbox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Outputline = new QLabel(this);
+    Outputline->setObjectName(QStringLiteral("Outputline"));
+    Outputline->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Openfolderbutton =
+        button(QStringLiteral("Openfolderbutton"), QStringLiteral("Open &Folder"), this);
+    Openfolderbutton->setFlat(true);
+    Openfolderbutton->hide();
+    auto* output = new QHBoxLayout;
+    output->addWidget(Outputline, 1);
+    output->addWidget(Openfolderbutton);
 
     Printbutton = button(QStringLiteral("Printbutton"), QStringLiteral("&Print"), this);
     Previewbutton = button(QStringLiteral("Previewbutton"), QStringLiteral("Print Pre&view"), this);
@@ -128,10 +145,11 @@ void PrintControlWindow::buildControls() {
     grid->addWidget(offsetCaption, 4, 0);
     grid->addLayout(offsets, 4, 1, 1, 3);
     grid->addWidget(Statusbox, 5, 0, 1, 3);
+    grid->addLayout(output, 6, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {Printbutton, Previewbutton, Setupbutton, Stopbutton, Closebutton})
         buttons->addWidget(b);
-    grid->addLayout(buttons, 6, 0, 1, 4);
+    grid->addLayout(buttons, 7, 0, 1, 4);
     showOffsets();
 
     connect(Browsebutton, &QPushButton::clicked, this, &PrintControlWindow::chooseImportFile);
@@ -140,6 +158,7 @@ void PrintControlWindow::buildControls() {
     connect(Calibrationbutton, &QPushButton::clicked, this, &PrintControlWindow::printCalibration);
     connect(Offsetx, &QDoubleSpinBox::valueChanged, this, &PrintControlWindow::takeOffsets);
     connect(Offsety, &QDoubleSpinBox::valueChanged, this, &PrintControlWindow::takeOffsets);
+    connect(Openfolderbutton, &QPushButton::clicked, this, &PrintControlWindow::openOutputFolder);
     connect(Setupbutton, &QPushButton::clicked, this, &PrintControlWindow::setUpPrinter);
     connect(Stopbutton, &QPushButton::clicked, this, &PrintControlWindow::requestStop);
     connect(Closebutton, &QPushButton::clicked, this, &ChildWindow::closeFrame);
@@ -194,7 +213,11 @@ bool PrintControlWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrintControlWindow::chooseImportFile() {
-    const QString path = prompts_.openFileName(QString(), state_.AppPath, importFilter);
+    AppSettings settings;
+    const QString path = prompts_.openFileName(
+        QString(), settings.startFolder(AppSettings::Folder::ImportFiles, state_.AppPath),
+        importFilter);
+    settings.rememberFolder(AppSettings::Folder::ImportFiles, path);
     Filepanel->setText(path);
     if (!path.isEmpty())
         sheetField_->setText(QStringLiteral("..."));
@@ -218,9 +241,34 @@ bool PrintControlWindow::runPrintSetup() {
     return true;
 }
 
+void PrintControlWindow::restorePrinter() {
+    const AppSettings settings;
+    const QString name = settings.lastPrinter();
+    if (!name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull())
+        printer_.setPrinterName(name);
+    if (const std::optional<QPageSize> paper = settings.lastPaper()) {
+        printer_.setPageSize(*paper);
+        paperChosenInSetup_ = true;
+    }
+    offset_ = settings.printerOffset(offsetOwner());
+    showOffsets();
+}
+
+QString PrintControlWindow::offsetOwner() const {
+    return PrinterChoice::printsToFile(printer_) ? QStringLiteral("PDF") : printer_.printerName();
+}
+
 void PrintControlWindow::setUpPrinter() {
     if (!runPrintSetup())
         return;
+    AppSettings settings;
+    settings.setLastPrinter(PrinterChoice::printsToFile(printer_) ? QString()
+                                                                  : printer_.printerName());
+    if (paperChosenInSetup_)
+        settings.setLastPaper(printer_.pageLayout().pageSize());
+    // Each printer feeds the paper its own way.
+    offset_ = settings.printerOffset(offsetOwner());
+    showOffsets();
     if (printer_.copyCount() >= 2) {
         printer_.setCopyCount(1);
         prompts_.message(QStringLiteral("Only one (1) copy is allowed."), state_.AppTitle,
@@ -251,18 +299,58 @@ std::unique_ptr<PrinterSurface> PrintControlWindow::printerSurface() {
     } else {
         if (!printerAvailable())
             return nullptr;
-        // Without a printer Qt's stand-in prints to a PDF file, which the set-up asks for once.
-        if (PrinterChoice::printsToFile(printer_) && printer_.outputFileName().isEmpty()) {
-            printer_.setOutputFormat(QPrinter::PdfFormat);
-            if (!runPrintSetup())
-                return nullptr;
-        }
+        if (PrinterChoice::printsToFile(printer_) && !chooseOutputFile())
+            return nullptr;
         followDesignPaper();
         surface = PrinterChoice::surfaceFor(printer_);
     }
     if (surface)
         surface->setPageOffset(offset_);
     return surface;
+}
+
+bool PrintControlWindow::chooseOutputFile() {
+    // Without a printer Qt's stand-in prints to a PDF file.
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = PrintDestination::askFile(prompts_, state_.AppTitle, proposedOutputFile());
+    if (path.isEmpty())
+        return false;
+    printer_.setOutputFileName(path);
+    AppSettings().rememberFolder(AppSettings::Folder::PrintFiles, path);
+    return true;
+}
+
+QString PrintControlWindow::proposedOutputFile() const {
+    if (!printer_.outputFileName().isEmpty())
+        return printer_.outputFileName();
+    // The first file of a form is named after it, in the folder the last print file went to,
+    // else beside the form.
+    const QFileInfo form(document_.fileName());
+    const bool named = !document_.fileName().isEmpty();
+    const QString fallback =
+        named && form.absoluteDir().exists() ? form.absolutePath() : QDir::homePath();
+    const QString folder = AppSettings().startFolder(AppSettings::Folder::PrintFiles, fallback);
+    const QString name = named ? form.completeBaseName() : QStringLiteral("labels");
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
+void PrintControlWindow::reportDestination(const PrinterSurface& surface) {
+    writtenFile_.clear();
+    const int sheets = surface.pagesBegun();
+    if (surfaceFactory_ || !surface.error().isEmpty() || sheets == 0) {
+        Outputline->clear();
+    } else if (PrinterChoice::printsToFile(printer_)) {
+        writtenFile_ = printer_.outputFileName();
+        Outputline->setText(PrintDestination::written(sheets, writtenFile_));
+    } else {
+        Outputline->setText(PrintDestination::sent(sheets, QtPrinterSurface::nameOf(printer_)));
+    }
+    Openfolderbutton->setVisible(!writtenFile_.isEmpty());
+}
+
+void PrintControlWindow::openOutputFolder() {
+    if (!writtenFile_.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(writtenFile_).absolutePath()));
 }
 
 double PrintControlWindow::offsetUnitTwips() const {
@@ -289,6 +377,7 @@ void PrintControlWindow::showOffsets() {
 void PrintControlWindow::takeOffsets() {
     const double unit = offsetUnitTwips();
     offset_ = QPointF(Offsetx->value() * unit, Offsety->value() * unit);
+    AppSettings().setPrinterOffset(offsetOwner(), offset_);
 }
 
 void PrintControlWindow::previewSheets() {
@@ -330,6 +419,7 @@ void PrintControlWindow::printCalibration() {
     const std::optional<QString> refusal = CalibrationSheet::print(
         format, PrinterOffset::describe(offset_, format.InchesFlag), *surface);
     setBusy(false);
+    reportDestination(*surface);
     const QString problem = refusal.value_or(surface->error());
     if (!problem.isEmpty())
         prompts_.message(problem, state_.AppTitle, Prompts::Icon::Exclamation);
@@ -353,6 +443,7 @@ void PrintControlWindow::printSheets() {
     Printbutton->setEnabled(true);
     Closebutton->setEnabled(true);
     emit runningChanged(false);
+    reportDestination(*surface);
     if (!surface->error().isEmpty())
         prompts_.message(surface->error(), state_.AppTitle, Prompts::Icon::Exclamation);
 }

@@ -51,6 +51,8 @@ public:
     void previewSheets();
     // Prints the calibration sheet of the design's sheet format on the chosen printer.
     void printCalibration();
+    // Opens the folder of the file the last run wrote.
+    void openOutputFolder();
     // The printer offsets in twips.
     QPointF printerOffset() const { return offset_; }
     // The preview shown last, while it is open.
@@ -70,7 +72,16 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    // The printer, its paper and offsets as the user left them the last time.
+    void restorePrinter();
+    // The name the offsets of the chosen printer are kept under.
+    QString offsetOwner() const;
     std::unique_ptr<PrinterSurface> printerSurface();
+    // Without a printer every run asks for its file, offering the one written last.
+    bool chooseOutputFile();
+    QString proposedOutputFile() const;
+    // Says where the pages of the run just ended went.
+    void reportDestination(const PrinterSurface& surface);
     // The printer takes the design's paper, unless the user picked one in Printer Setup.
     void followDesignPaper();
     // Printer Setup offered on the design's paper; false when cancelled.
@@ -100,6 +111,8 @@ private:
     // screen's resolution it would swell every bar past what a scanner reads.
     QPrinter printer_{QPrinter::HighResolution};
     bool paperChosenInSetup_ = false;
+    // The file the last run wrote; empty after a run on a printer.
+    QString writtenFile_;
     SurfaceFactory surfaceFactory_;
     bool running_ = false;
     bool busy_ = false;
@@ -117,6 +130,8 @@ private:
     QPushButton* Calibrationbutton = nullptr;
     QPushButton* Previewbutton = nullptr;
     QLabel* Statusbox = nullptr;
+    QLabel* Outputline = nullptr;
+    QPushButton* Openfolderbutton = nullptr;
     QPushButton* Printbutton = nullptr;
     QPushButton* Setupbutton = nullptr;
     QPushButton* Stopbutton = nullptr;

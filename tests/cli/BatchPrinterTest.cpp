@@ -1119,3 +1119,61 @@ TEST_F(BatchPrinterTest, ThePagesAreTheSameOnEveryDisplay) {
             EXPECT_TRUE(drawing == *first) << "the PDF differs from the first display's";
     }
 }
+
+TEST_F(BatchPrinterTest, AFormAndItsPicturesCopiedElsewherePrintWithThemAndAMissingOneIsNamed) {
+    // A form whose pictures lie beside it and in a folder below it, stored by absolute path.
+    const QString old = dir.filePath("old");
+    ASSERT_TRUE(QDir().mkpath(old + "/pics"));
+    const auto picture = [](const QString& path, Qt::GlobalColor colour) {
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(path, "PNG"));
+    };
+    picture(old + "/logo.png", Qt::red);
+    picture(old + "/pics/photo.png", Qt::blue);
+    for (const auto& [name, left] :
+         {std::pair{"/logo.png", 100.0f}, {"/pics/photo.png", 1000.0f}}) {
+        ImagePart& image = *design.Graphicsbox.at(design.createObject(ObjectKind::Image)->index);
+        image.Picture = image.Tag = old + name;
+        image.Left = left;
+        image.Top = 100;
+        image.Width = image.Height = 720;
+    }
+    ASSERT_TRUE(FormFileWriter::save(old + "/card.frm", design));
+    const QByteArray formBytes = contentsOf(old + "/card.frm");
+
+    // Copied together to another folder, the old one gone.
+    const QString moved = dir.filePath("moved");
+    ASSERT_TRUE(QDir().mkpath(moved + "/pics"));
+    for (const char* name : {"/card.frm", "/logo.png", "/pics/photo.png"})
+        ASSERT_TRUE(QFile::copy(old + name, moved + name));
+    ASSERT_TRUE(QDir(old).removeRecursively());
+    const auto colours = [](const QString& page) {
+        const QImage image(page);
+        int red = 0;
+        int blue = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                red += image.pixelColor(x, y) == QColor(Qt::red);
+                blue += image.pixelColor(x, y) == QColor(Qt::blue);
+            }
+        return std::pair{red, blue};
+    };
+
+    const Result travelled =
+        print({moved + "/card.frm", "--dpi", "50", "-o", dir.filePath("a.png")});
+    ASSERT_EQ(travelled.status, 0) << travelled.errors.toStdString();
+    EXPECT_EQ(travelled.errors, "");
+    const auto [red, blue] = colours(dir.filePath("a-1.png"));
+    EXPECT_GT(red, 30 * 100) << "the picture beside the form is on every label";
+    EXPECT_GT(blue, 30 * 100) << "so is the one in the folder below it";
+    EXPECT_EQ(contentsOf(moved + "/card.frm"), formBytes);
+
+    ASSERT_TRUE(QFile::remove(moved + "/pics/photo.png"));
+    const Result missing = print({moved + "/card.frm", "--dpi", "50", "-o", dir.filePath("b.png")});
+    EXPECT_EQ(missing.status, 0) << missing.errors.toStdString();
+    EXPECT_TRUE(missing.errors.startsWith("1 picture was not found: " + old + "/pics/photo.png\n"))
+        << missing.errors.toStdString();
+    EXPECT_EQ(colours(dir.filePath("b-1.png")).second, 0);
+    EXPECT_GT(colours(dir.filePath("b-1.png")).first, 30 * 100);
+}

@@ -5,9 +5,12 @@
 #include "PrivateCups.h"
 #include "editor/Canvas.h"
 #include "print/RecordingSurface.h"
+#include "printcontrol/PrintDestination.h"
 #include "printcontrol/PrintPreviewDialog.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,11 +25,21 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cups/cups.h>
 
 using namespace PdfInspection;
 
 namespace {
+
+// Stands in for the desktop's file manager: keeps the folders it was asked to open.
+class FolderCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 // A recording surface whose calls outlive it: the window ends its surface with the run.
 class KeptSurface : public RecordingSurface {
@@ -230,60 +243,104 @@ TEST_F(PrintControlWindowTest, PrinterSetUpAllowsOnlyOneCopy) {
     EXPECT_EQ(printing->printer().copyCount(), 1);
 }
 
-TEST_F(PrintControlWindowTest, WithoutAPrinterPrintWritesThePdfFileChosenEveryTime) {
+TEST_F(PrintControlWindowTest, WithoutAPrinterEveryRunAsksForItsFileAndSaysWhereItWent) {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "this machine has a printer";
     PrintControlWindow* printing = open();
     printing->setSurfaceFactory({});
     addText("Hello");
-    const QString pdf = programFolder.filePath("sheets.pdf");
-    const auto pages = [&pdf] {
-        QFile file(pdf);
-        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("/Type /Page\n")) : -1;
+    const QString cards = programFolder.filePath("cards.pdf");
+    const QString tickets = programFolder.filePath("tickets.pdf");
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
+    const auto asked = [this] {
+        return std::count_if(
+            prompts.shown.begin(), prompts.shown.end(),
+            [](const ScriptedPrompts::Shown& shown) { return shown.kind == "save"; });
+    };
+    auto* outputLine = control<QLabel>("Outputline");
 
-    prompts.answerPrintSetup(true, [&pdf](QPrinter& printer) { printer.setOutputFileName(pdf); });
+    prompts.answerFile(cards);
     QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
-    EXPECT_EQ(prompts.shown.back().kind, "print") << "the set-up asks where the file goes";
-    EXPECT_EQ(pages(), 1);
-    ASSERT_TRUE(QFile::remove(pdf));
+    ASSERT_EQ(asked(), 1);
+    EXPECT_EQ(prompts.shown.back().proposedName, "labels.pdf");
+    EXPECT_EQ(pdfInfoPages(cards), 1);
+    EXPECT_EQ(outputLine->text(), "1 sheet written to " + QDir::toNativeSeparators(cards));
+    EXPECT_FALSE(control<QPushButton>("Openfolderbutton")->isHidden());
+    const QByteArray firstJob = bytes(cards);
+
+    // The second run asks again, offering the file written last, and leaves that file whole.
     control<QLineEdit>("Field(11)")->setText("2");
+    prompts.answerFile(tickets);
     QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
-    EXPECT_EQ(pages(), 2) << "the second Print writes the same file again";
+    ASSERT_EQ(asked(), 2);
+    EXPECT_EQ(prompts.shown.back().proposedName, "cards.pdf");
+    EXPECT_EQ(QDir(prompts.shown.back().folder), QDir(programFolder.path()));
+    EXPECT_EQ(bytes(cards), firstJob);
+    EXPECT_EQ(pdfInfoPages(tickets), 2);
+    EXPECT_EQ(outputLine->text(), "2 sheets written to " + QDir::toNativeSeparators(tickets));
 
-    // A set-up cancelled at Print prints nothing; choosing the file in Printer Setup then works.
-    ASSERT_TRUE(QFile::remove(pdf));
-    printing->printer().setOutputFileName({});
+    // The calibration sheet asks too; a file that exists is replaced only when the user says so.
+    prompts.answerFile(cards);
+    prompts.answer(Prompts::Answer::Cancel);
+    QTest::mouseClick(control<QPushButton>("Calibrationbutton"), Qt::LeftButton);
+    EXPECT_EQ(prompts.messages(), QStringList{"File already exists.  OK to overwrite?"});
+    EXPECT_EQ(prompts.shown.back().icon, Prompts::Icon::Question);
+    EXPECT_EQ(bytes(cards), firstJob);
+    prompts.answerFile(cards);
+    prompts.answer(Prompts::Answer::Ok);
+    QTest::mouseClick(control<QPushButton>("Calibrationbutton"), Qt::LeftButton);
+    EXPECT_TRUE(pdfText(cards).contains("Calibration sheet"));
+    EXPECT_EQ(outputLine->text(), "1 sheet written to " + QDir::toNativeSeparators(cards));
+    EXPECT_EQ(asked(), 4);
+
+    // A cancelled file dialog prints nothing.
+    const QByteArray secondJob = bytes(tickets);
     QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
-    EXPECT_FALSE(QFile::exists(pdf));
-    prompts.answerPrintSetup(true, [&pdf](QPrinter& printer) { printer.setOutputFileName(pdf); });
-    QTest::mouseClick(control<QPushButton>("Setupbutton"), Qt::LeftButton);
-    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
-    EXPECT_EQ(pages(), 1);
-    EXPECT_EQ(prompts.messages(), QStringList{});
+    EXPECT_EQ(asked(), 5);
+    EXPECT_EQ(bytes(tickets), secondJob);
+    EXPECT_EQ(prompts.messages().size(), 2);
+
+    // Open Folder opens the folder of the file written last.
+    FolderCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    QTest::mouseClick(control<QPushButton>("Openfolderbutton"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(programFolder.path())});
+}
+
+TEST(PrintDestinationTest, NamesTheSheetsAndWhereTheyWent) {
+    EXPECT_EQ(PrintDestination::written(10, QDir::home().filePath("cards.pdf")),
+              QDir::toNativeSeparators("10 sheets written to ~/cards.pdf"));
+    EXPECT_EQ(PrintDestination::written(1, "/srv/jobs/a.pdf"),
+              QDir::toNativeSeparators("1 sheet written to /srv/jobs/a.pdf"));
+    EXPECT_EQ(PrintDestination::sent(10, "Office"), "10 sheets sent to Office");
 }
 
 TEST_F(PrintControlWindowTest, PagesComeOnTheDesignsPaperUnlessPrinterSetupChoseOne) {
-    const QString pdf = programFolder.filePath("paper.pdf");
     PrintControlWindow* printing = open();
     printing->setSurfaceFactory({});
     printing->printer().setOutputFormat(QPrinter::PdfFormat);
-    printing->printer().setOutputFileName(pdf);
     addText("Hello");
     const struct {
+        const char* file;
         std::optional<QPageSize> paper;
         QSizeF points;
-    } cases[] = {{QPageSize(QPageSize::A4), {595.3, 841.9}},
-                 {QPageSize(QPageSize::Letter), {612, 792}},
+    } cases[] = {{"a4.pdf", QPageSize(QPageSize::A4), {595.3, 841.9}},
+                 {"letter.pdf", QPageSize(QPageSize::Letter), {612, 792}},
                  // A design that never chose a paper prints on the paper of its unit.
-                 {std::nullopt, {612, 792}}};
+                 {"none.pdf", std::nullopt, {612, 792}}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.points.width());
+        SCOPED_TRACE(c.file);
         changeSheetFormat([&c](SheetFormat& format) {
             format.Paper = c.paper;
             format.InchesFlag = true;
             format.MillimetersFlag = false;
         });
+        const QString pdf = programFolder.filePath(c.file);
+        prompts.answerFile(pdf);
         QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
         EXPECT_NEAR(PdfInspection::pdfPagePoints(pdf).width(), c.points.width(), 0.5);
         EXPECT_NEAR(PdfInspection::pdfPagePoints(pdf).height(), c.points.height(), 0.5);
@@ -292,13 +349,15 @@ TEST_F(PrintControlWindowTest, PagesComeOnTheDesignsPaperUnlessPrinterSetupChose
     EXPECT_EQ(prompts.messages(), QStringList{});
 
     // A paper picked in Printer Setup stays the printer's whatever the design says.
-    prompts.answerPrintSetup(
-        true, [](QPrinter& printer) { printer.setPageSize(QPageSize(QPageSize::Legal)); });
+    prompts.answerPrintSetup(true, [](QPrinter& printer) {
+        printer.setPageSize(QPageSize(QPageSize::Legal));
+    });
     QTest::mouseClick(control<QPushButton>("Setupbutton"), Qt::LeftButton);
     changeSheetFormat([](SheetFormat& format) { format.Paper = QPageSize(QPageSize::A4); });
+    const QString legal = programFolder.filePath("legal.pdf");
+    prompts.answerFile(legal);
     QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
-    EXPECT_NEAR(PdfInspection::pdfPagePoints(pdf).height(), 1008, 0.5);
-    EXPECT_EQ(printing->printer().outputFileName(), pdf);
+    EXPECT_NEAR(PdfInspection::pdfPagePoints(legal).height(), 1008, 0.5);
 }
 
 TEST_F(PrintControlWindowTest, ExitClosesTheWindow) {
@@ -409,8 +468,12 @@ TEST_F(PrintControlWindowTest, ThePreviewShowsThePagesOfThePdfOneAtATimeAndPrint
     EXPECT_TRUE(control<QLabel>("Filepanel")->text().endsWith("records.txt"))
         << "previewing leaves the window as it was";
 
+    prompts.answerFile(pdf);
     find("previewprint")->trigger();
     QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.shown.back().kind, "save") << "the print from the preview asks for its file";
+    EXPECT_EQ(control<QLabel>("Outputline")->text(),
+              "2 sheets written to " + QDir::toNativeSeparators(pdf));
     EXPECT_FALSE(preview->isVisible());
     ASSERT_EQ(pdfInfoPages(pdf), 2);
     for (int page = 1; page <= 2; ++page) {
@@ -463,6 +526,7 @@ TEST_F(PrintControlWindowTest, APageFarIntoThePreviewRunsOnlyFromTheCheckpointBe
     EXPECT_TRUE(previewed[0].contains("Name 1081\n")) << previewed[0].toStdString();
     EXPECT_TRUE(previewed[0].contains("1180")); // the 1081st serial number from 100
 
+    prompts.answerFile(pdf);
     find("previewprint")->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(pdfInfoPages(pdf), 40);
@@ -504,6 +568,8 @@ TEST_F(PrintControlWindowTest, PrintsOnTheCupsPrinterChosenInSetUpAndNamesOneTha
     EXPECT_EQ(printing->printer().printerName(), cups.queue());
     QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
     EXPECT_EQ(prompts.messages(), QStringList{});
+    EXPECT_EQ(control<QLabel>("Outputline")->text(), "2 sheets sent to " + cups.queue());
+    EXPECT_TRUE(control<QPushButton>("Openfolderbutton")->isHidden());
     const QStringList pdfs = cups.printedPdfs();
     ASSERT_EQ(pdfs.size(), 1);
     expectFortyFiveNamesAndCodes(pdfs[0]);
@@ -525,3 +591,5 @@ TEST_F(PrintControlWindowTest, PrintsOnTheCupsPrinterChosenInSetUpAndNamesOneTha
                   .arg(cups.queue()));
     EXPECT_EQ(cups.printedPdfs(20).size(), 1) << "nothing more arrived";
 }
+
+#include "PrintControlWindowTest.moc"

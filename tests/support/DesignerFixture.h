@@ -4,6 +4,7 @@
 
 #include "ScriptedPrompts.h"
 #include "app/MainWindow.h"
+#include "base/AppSettings.h"
 #include "base/AppState.h"
 #include "document/DesignDocument.h"
 #include "editor/FormEditor.h"
@@ -17,6 +18,7 @@
 class DesignerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        AppSettings().clear();
         AppSetup::setTitlesAndPaths(startState, programFolder.path(), "pressfolio");
     }
 
