@@ -349,9 +349,8 @@ TEST_F(PrintControlWindowTest, PagesComeOnTheDesignsPaperUnlessPrinterSetupChose
     EXPECT_EQ(prompts.messages(), QStringList{});
 
     // A paper picked in Printer Setup stays the printer's whatever the design says.
-    prompts.answerPrintSetup(true, [](QPrinter& printer) {
-        printer.setPageSize(QPageSize(QPageSize::Legal));
-    });
+    prompts.answerPrintSetup(
+        true, [](QPrinter& printer) { printer.setPageSize(QPageSize(QPageSize::Legal)); });
     QTest::mouseClick(control<QPushButton>("Setupbutton"), Qt::LeftButton);
     changeSheetFormat([](SheetFormat& format) { format.Paper = QPageSize(QPageSize::A4); });
     const QString legal = programFolder.filePath("legal.pdf");
