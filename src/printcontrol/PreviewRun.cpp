@@ -68,6 +68,7 @@ int PreviewRun::run(QPrinter& geometry, QPrinter& target, int drawn, int last, P
     surface.setPageOffset(settings_.offset);
     PrintRunState state;
     state.ScreenTwipsPerPixel = settings_.screenTwipsPerPixel;
+    state.Import = settings_.import;
     progress_.surface = &surface;
     progress_.pagesBefore = pagesBefore;
     progress_.stop = &state.StopRequested;

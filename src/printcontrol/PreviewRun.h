@@ -29,6 +29,8 @@ public:
         // Twips.
         QPointF offset;
         double screenTwipsPerPixel = ScreenScale::standardTwipsPerPixel;
+        // The import file's header line and the records printed.
+        ImportSettings import;
     };
 
     PreviewRun(const Design& design, const Settings& settings, const QString& messageTitle);

@@ -35,7 +35,8 @@
 
 namespace {
 
-const QString importFilter = QStringLiteral("Text Import File (*.txt)");
+const QString importFilter =
+    QStringLiteral("Text and CSV files (*.txt *.csv *.tsv);;All files (*)");
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
@@ -96,6 +97,18 @@ void PrintControlWindow::buildControls() {
         "For a half-used sheet: the first sheet starts at this label, counted row by row"));
     startCaption->setBuddy(Startfield);
 
+    auto* recordsCaption = new QLabel(QStringLiteral("&Records"), this);
+    Recordsfield = new QLineEdit(this);
+    Recordsfield->setObjectName(QStringLiteral("Recordsfield"));
+    Recordsfield->setPlaceholderText(QStringLiteral("all"));
+    Recordsfield->setToolTip(QStringLiteral(
+        "Only these records of the import file, such as 5-12,20; empty prints every record"));
+    recordsCaption->setBuddy(Recordsfield);
+    Headercheck = new QCheckBox(QStringLiteral("First line holds column &names"), this);
+    Headercheck->setObjectName(QStringLiteral("Headercheck"));
+    Headercheck->setToolTip(
+        QStringLiteral("The import file's first line names its columns and is not printed"));
+
     auto* offsetCaption = new QLabel(QStringLiteral("Printer offsets"), this);
     Offsetx =
         offsetBox(QStringLiteral("Offsetx"),
@@ -142,14 +155,17 @@ void PrintControlWindow::buildControls() {
     grid->addWidget(markercheck, 2, 2);
     grid->addWidget(startCaption, 3, 0);
     grid->addWidget(Startfield, 3, 1);
-    grid->addWidget(offsetCaption, 4, 0);
-    grid->addLayout(offsets, 4, 1, 1, 3);
-    grid->addWidget(Statusbox, 5, 0, 1, 3);
-    grid->addLayout(output, 6, 0, 1, 4);
+    grid->addWidget(recordsCaption, 4, 0);
+    grid->addWidget(Recordsfield, 4, 1);
+    grid->addWidget(Headercheck, 4, 2, 1, 2);
+    grid->addWidget(offsetCaption, 5, 0);
+    grid->addLayout(offsets, 5, 1, 1, 3);
+    grid->addWidget(Statusbox, 6, 0, 1, 3);
+    grid->addLayout(output, 7, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {Printbutton, Previewbutton, Setupbutton, Stopbutton, Closebutton})
         buttons->addWidget(b);
-    grid->addLayout(buttons, 7, 0, 1, 4);
+    grid->addLayout(buttons, 8, 0, 1, 4);
     showOffsets();
 
     connect(Browsebutton, &QPushButton::clicked, this, &PrintControlWindow::chooseImportFile);
@@ -223,6 +239,29 @@ void PrintControlWindow::chooseImportFile() {
         sheetField_->setText(QStringLiteral("..."));
     else if (sheetField_->text() == u"...")
         sheetField_->setText(QStringLiteral("1"));
+    detectHeader();
+}
+
+void PrintControlWindow::detectHeader() {
+    QFile file(Filepanel->text());
+    Headercheck->setChecked(file.open(QIODevice::ReadOnly) &&
+                            !ImportRecords(file, file.fileName(), {}).columnNames().isEmpty());
+}
+
+std::optional<ImportSettings> PrintControlWindow::importSettings() {
+    ImportSettings settings;
+    settings.header = Headercheck->isChecked();
+    QString why;
+    const std::optional<RecordSelection> records =
+        RecordSelection::parse(Recordsfield->text(), &why);
+    if (!records) {
+        prompts_.message(QStringLiteral("Records: %1.").arg(why), state_.AppTitle,
+                         Prompts::Icon::Exclamation);
+        Recordsfield->setFocus();
+        return std::nullopt;
+    }
+    settings.records = *records;
+    return settings;
 }
 
 void PrintControlWindow::followDesignPaper() {
@@ -391,12 +430,16 @@ void PrintControlWindow::previewSheets() {
     if (!surfaceFactory_ && PrinterChoice::printsToFile(printer_))
         printer_.setOutputFormat(QPrinter::PdfFormat);
     followDesignPaper();
+    const std::optional<ImportSettings> import = importSettings();
+    if (!import)
+        return;
     const PreviewRun::Settings settings{Filepanel->text(),
                                         sheetField_->text(),
                                         markercheck->isChecked(),
                                         Startfield->value(),
                                         offset_,
-                                        runState_.ScreenTwipsPerPixel};
+                                        runState_.ScreenTwipsPerPixel,
+                                        *import};
     preview_ =
         new PrintPreviewDialog(document_.design(), settings, printer_, state_.AppTitle, this);
     if (!preview_->start(prompts_)) {
@@ -428,6 +471,10 @@ void PrintControlWindow::printCalibration() {
 void PrintControlWindow::printSheets() {
     if (running_)
         return;
+    const std::optional<ImportSettings> import = importSettings();
+    if (!import)
+        return;
+    runState_.Import = *import;
     const std::unique_ptr<PrinterSurface> surface = printerSurface();
     if (!surface)
         return;

@@ -88,6 +88,11 @@ private:
     bool runPrintSetup();
     // False, after telling the user, when the chosen CUPS printer is no longer there.
     bool printerAvailable();
+    // How the run reads the import file: its header line and the records chosen; none, after
+    // telling the user, when the records typed are no list of records.
+    std::optional<ImportSettings> importSettings();
+    // Whether the chosen import file's first line holds column names, as far as it can tell.
+    void detectHeader();
     // The offsets in the sheet format's unit, as the format now has it.
     void showOffsets();
     void takeOffsets();
@@ -125,6 +130,8 @@ private:
     QLineEdit* sheetField_ = nullptr;
     QCheckBox* markercheck = nullptr;
     QSpinBox* Startfield = nullptr;
+    QLineEdit* Recordsfield = nullptr;
+    QCheckBox* Headercheck = nullptr;
     QDoubleSpinBox* Offsetx = nullptr;
     QDoubleSpinBox* Offsety = nullptr;
     QPushButton* Calibrationbutton = nullptr;

@@ -165,13 +165,66 @@ TEST_F(PrintControlWindowTest, ChoosingTheImportFileSetsTheSheetCount) {
     prompts.answerFile("/data/addresses.txt");
     QTest::mouseClick(control<QPushButton>("Browsebutton"), Qt::LeftButton);
     EXPECT_EQ(prompts.shown.back().kind, "open");
-    EXPECT_EQ(prompts.shown.back().filter, "Text Import File (*.txt)");
+    EXPECT_EQ(prompts.shown.back().filter, "Text and CSV files (*.txt *.csv *.tsv);;All files (*)");
     EXPECT_EQ(prompts.shown.back().folder, state().AppPath);
     EXPECT_EQ(control<QLabel>("Filepanel")->text(), "/data/addresses.txt");
     EXPECT_EQ(control<QLineEdit>("Field(11)")->text(), "...");
     QTest::mouseClick(control<QLabel>("Filepanel"), Qt::LeftButton); // cancelled
     EXPECT_EQ(control<QLabel>("Filepanel")->text(), "");
     EXPECT_EQ(control<QLineEdit>("Field(11)")->text(), "1");
+}
+
+TEST_F(PrintControlWindowTest, ASpreadsheetsHeaderIsFoundAndOnlyTheChosenRecordsPrint) {
+    PrintControlWindow* printing = open();
+    keepPrinted(printing);
+    addText("*Import*[1]");
+    const QString path = programFolder.filePath("addresses.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("name;city\r\n");
+    for (int row = 1; row <= 30; ++row)
+        file.write(QStringLiteral("Name%1;City%1\r\n").arg(row).toLatin1());
+    file.close();
+    prompts.answerFile(path);
+    QTest::mouseClick(control<QPushButton>("Browsebutton"), Qt::LeftButton);
+    auto* header = control<QCheckBox>("Headercheck");
+    EXPECT_TRUE(header->isChecked());
+    const auto printedNames = [this] {
+        QStringList names;
+        for (const RecordingSurface::Call& call : printed)
+            if (call.op == u"text" && !call.text.trimmed().isEmpty())
+                names << call.text;
+        return names;
+    };
+
+    auto* records = control<QLineEdit>("Recordsfield");
+    QTest::keyClicks(records, "5-12,20");
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    const QStringList names = printedNames();
+    EXPECT_EQ(names.size(), 9) << names.join(u' ').toStdString();
+    EXPECT_EQ(names.value(0), "Name5");
+    EXPECT_EQ(names.value(8), "Name20");
+
+    // A run that used up its records leaves no import file chosen; chosen again and switched
+    // off, the header prints as the first record, and every record prints without a list.
+    EXPECT_EQ(control<QLabel>("Filepanel")->text(), "");
+    prompts.answerFile(path);
+    QTest::mouseClick(control<QPushButton>("Browsebutton"), Qt::LeftButton);
+    ASSERT_TRUE(header->isChecked());
+    header->click();
+    records->clear();
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    EXPECT_EQ(printedNames().size(), 31);
+    EXPECT_EQ(printedNames().value(0), "name");
+
+    // A list that names no records is refused with its reason, and nothing prints.
+    printed.clear();
+    QTest::keyClicks(records, "12-5");
+    QTest::mouseClick(control<QPushButton>("Printbutton"), Qt::LeftButton);
+    EXPECT_TRUE(printed.empty());
+    ASSERT_FALSE(prompts.messages().isEmpty());
+    EXPECT_TRUE(prompts.messages().back().contains("5-12,20"))
+        << prompts.messages().back().toStdString();
 }
 
 TEST_F(PrintControlWindowTest, PrintPrintsTheSheetsAndStopEndsAtTheNextLabel) {
