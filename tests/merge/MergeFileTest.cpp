@@ -148,3 +148,24 @@ TEST(MergeFileReader, ImportFilesThatAreNoRegularFilesAreRefusedAtOnce) {
     }
     EXPECT_FALSE(rescue.rescued()) << "nothing waited for a writer of the FIFO";
 }
+
+// The watch that the FIFO tests rely on: it frees a reader stuck opening the FIFO, and a reader
+// that only looks at the FIFO without waiting is no reason to.
+TEST(FifoRescueWatch, FreesAReaderStuckOpeningTheFifoAndNoOtherReader) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    {
+        const FifoRescue rescue(fifo);
+        for (int look = 0; look < 200; ++look) {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+            ASSERT_GE(fd, 0);
+            ::close(fd);
+        }
+        EXPECT_FALSE(rescue.rescued());
+    }
+    const FifoRescue rescue(fifo);
+    QFile stuck(fifo);
+    ASSERT_TRUE(stuck.open(QIODevice::ReadOnly)); // waits until the watch frees it
+    EXPECT_TRUE(rescue.rescued());
+}

@@ -1,7 +1,11 @@
-// Opens a FIFO for writing after a few seconds, so that a reader stuck waiting for a writer is
-// set free and its test fails (rescued() says it was needed) instead of hanging.
+// Frees a reader stuck waiting for a writer of a FIFO, so that its test fails (rescued() says it
+// was needed) instead of hanging. A thread of this process blocked opening a FIFO shows
+// "wait_for_partner" as its wait channel; the watch looks for that, so neither a slow machine nor
+// a reader that opens the FIFO without blocking to check its type counts as stuck. Where the
+// kernel names no wait channels, a reader still holding the FIFO half a minute on is freed.
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <atomic>
@@ -16,13 +20,20 @@ class FifoRescue {
 public:
     explicit FifoRescue(const QString& path)
         : thread_([this, name = QFile::encodeName(path)] {
+              using namespace std::chrono;
+              const auto fallback = steady_clock::now() + seconds(30);
               std::unique_lock lock(mutex_);
-              if (ended_.wait_for(lock, std::chrono::seconds(3), [this] { return done_; }))
-                  return;
-              rescued_ = true;
-              const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-              if (fd >= 0)
-                  ::close(fd);
+              while (!ended_.wait_for(lock, milliseconds(5), [this] { return done_; })) {
+                  if (!threadWaitsForPartner() && steady_clock::now() < fallback)
+                      continue;
+                  // Opening for writing without blocking succeeds only while a reader holds it.
+                  const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0) {
+                      rescued_ = true;
+                      ::close(fd);
+                      return;
+                  }
+              }
           }) {}
     ~FifoRescue() {
         {
@@ -35,6 +46,16 @@ public:
     bool rescued() const { return rescued_; }
 
 private:
+    static bool threadWaitsForPartner() {
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile channel(tasks.filePath(task + QStringLiteral("/wchan")));
+            if (channel.open(QIODevice::ReadOnly) && channel.readAll() == "wait_for_partner")
+                return true;
+        }
+        return false;
+    }
+
     std::mutex mutex_;
     std::condition_variable ended_;
     bool done_ = false;
