@@ -23,7 +23,7 @@ struct PreviewedRun {
         printer.setPageSize(QPageSize(QPageSize::Letter));
     }
     PreviewRun::Settings settings() const {
-        return {file, QStringLiteral("..."), false, 1, {}, ScreenScale::standardTwipsPerPixel};
+        return {file, QStringLiteral("..."), false, 1, {}, ScreenScale::standardTwipsPerPixel, {}};
     }
 
     QString file;

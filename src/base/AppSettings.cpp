@@ -40,7 +40,7 @@ QString AppSettings::lastFolder(Folder kind) const {
 }
 
 QString AppSettings::startFolder(Folder kind, const QString& fallback) const {
-    const QString last = lastFolder(kind);
+    QString last = lastFolder(kind);
     // The fallback keeps its own spelling when it is the folder used last.
     if (last.isEmpty() || !QFileInfo(last).isDir() || QDir(last) == QDir(fallback))
         return fallback;

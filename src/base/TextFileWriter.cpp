@@ -10,7 +10,7 @@ namespace TextFileWriter {
 
 QByteArray encode(const QString& text) {
     QStringEncoder encoder("windows-1252");
-    const QByteArray single = encoder.encode(text);
+    QByteArray single = encoder.encode(text);
     QStringDecoder decoder("windows-1252");
     const QString back = decoder.decode(single);
     if (!encoder.hasError() && !decoder.hasError() && back == text)

@@ -99,7 +99,7 @@ std::optional<QString> TextLineReader::readLine() {
 }
 
 QString TextLineReader::takeLine(qsizetype end) {
-    const QString line = decode(position_, end);
+    QString line = decode(position_, end);
     qsizetype next = end;
     if (end < buffer_.size())
         next +=

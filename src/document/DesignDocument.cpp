@@ -202,7 +202,7 @@ FormFileReader::Result DesignDocument::readForm(const QString& path,
     const bool read = result == FormFileReader::Result::Read;
     if (read && finish)
         finish(loaded, path);
-    restoreWholeDesign({std::move(loaded), read ? path : QString()}, read);
+    restoreWholeDesign({loaded, read ? path : QString()}, read);
     undoStack_.clear();
     markUnchanged();
     return result;
@@ -211,7 +211,7 @@ FormFileReader::Result DesignDocument::readForm(const QString& path,
 void DesignDocument::clear() {
     Design empty = design_;
     empty.clear();
-    restoreWholeDesign({std::move(empty), QString()}, false);
+    restoreWholeDesign({empty, QString()}, false);
     undoStack_.clear();
     markUnchanged();
     emit cleared();

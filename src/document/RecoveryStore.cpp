@@ -135,7 +135,7 @@ void RecoveryStore::discard(const QString& copyPath) {
 }
 
 QString RecoveryStore::whenWritten(const QDateTime& at) {
-    const QString time = at.toString(QStringLiteral("HH:mm"));
+    QString time = at.toString(QStringLiteral("HH:mm"));
     if (at.date() == QDate::currentDate())
         return time;
     return QLocale().toString(at.date(), QLocale::ShortFormat) + u' ' + time;

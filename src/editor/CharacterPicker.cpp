@@ -57,7 +57,8 @@ void CharacterPicker::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::black);
     for (int code = firstCode; code <= lastCode; ++code) {
         const int n = code - firstCode;
-        painter.drawText(QRectF(leftRoom + cell * (n % 10), cell * (n / 10), cell, cell),
+        const int row = n / 10;
+        painter.drawText(QRectF(leftRoom + cell * (n % 10), cell * row, cell, cell),
                          Qt::AlignLeft | Qt::AlignTop, QString(QChar(code)));
     }
     painter.setPen(QColor(128, 0, 0));

@@ -44,7 +44,7 @@ void FileCommands::showRecentForms() {
     recentForms_.clear();
     const QStringList forms = AppSettings().recentForms();
     for (qsizetype i = 0; i < forms.size(); ++i) {
-        const QString path = forms.at(i);
+        const QString& path = forms.at(i);
         QAction* entry = recentForms_.addAction(
             QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
         entry->setObjectName(QStringLiteral("mnuRecentForm(%1)").arg(i));

@@ -30,7 +30,8 @@ QString rulerText(Ruler ruler, qint64 position) {
     const int unit = ruler == Ruler::Inches ? 1440 : 576;
     if (ruler == Ruler::None || position % unit != 0)
         return {};
-    return NumberRules::signedNumberText(static_cast<double>(position / unit));
+    const qint64 units = position / unit;
+    return NumberRules::signedNumberText(static_cast<double>(units));
 }
 
 // A label far beyond any sheet would otherwise ask for millions of lines.

@@ -5,6 +5,7 @@
 
 #include <QIODevice>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -109,8 +110,7 @@ std::optional<QStringList> CsvRecordReader::readRecord() {
     bool wasQuoted = false;
     qsizetype length = 0;
     const auto endField = [&] {
-        fields.append(std::move(field));
-        field.clear();
+        fields.append(std::exchange(field, QString()));
         wasQuoted = false;
     };
     for (;;) {

@@ -31,7 +31,7 @@ bool MergeRecordReader::atEnd() {
 QString MergeRecordReader::ReadMergeRecord() {
     if (atEnd())
         return {};
-    const QString record = std::move(*next_);
+    QString record = std::move(*next_);
     next_.reset();
     return record;
 }

@@ -18,6 +18,6 @@ void PreviewPageSurface::beginPage(int number) {
 }
 
 void PreviewPageSurface::endDocument() {
-    // A preview sends no job.
-    PainterSurface::endDocument();
+    // A preview sends no job, so the printer's check of the job's answer is passed over.
+    PainterSurface::endDocument(); // NOLINT(bugprone-parent-virtual-call)
 }

@@ -12,7 +12,7 @@ BarcodeSymbol BarcodeSymbolCache::symbol(BarcodeSymbology symbology, const QStri
         return *held;
     ++encodes_;
     auto* encoded = new BarcodeSymbol(BarcodeSymbol::encode(symbology, text));
-    const BarcodeSymbol result = *encoded;
+    BarcodeSymbol result = *encoded;
     symbols_.insert(key, encoded);
     return result;
 }
