@@ -26,13 +26,15 @@ public:
               while (!ended_.wait_for(lock, milliseconds(5), [this] { return done_; })) {
                   if (!threadWaitsForPartner() && steady_clock::now() < fallback)
                       continue;
-                  // Opening for writing without blocking succeeds only while a reader holds it.
+                  // Said before the reader is freed, so that it finds it said. Opening for
+                  // writing without blocking succeeds only while a reader holds the FIFO.
+                  rescued_ = true;
                   const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
                   if (fd >= 0) {
-                      rescued_ = true;
                       ::close(fd);
                       return;
                   }
+                  rescued_ = false;
               }
           }) {}
     ~FifoRescue() {
