@@ -1045,6 +1045,14 @@ TEST_F(BatchPrinterTest, ASpreadsheetCsvWithColumnNamesPrintsEveryRecordOnOneShe
     EXPECT_TRUE(names.contains("Name5") && names.contains("Name12") && names.contains("Name20"));
     EXPECT_FALSE(names.contains("Name4") || names.contains("Name13"));
 
+    // A spreadsheet piped in on standard input reads the same, the header left out.
+    QByteArray piped = "name;street;city;zip\r\n";
+    for (int row = 1; row <= 30; ++row)
+        piped += QStringLiteral("Name%1;%1 Main St;City%1;0%1\r\n").arg(row).toLatin1();
+    const Result fromPipe = print({form, "-i", "-", "--csv", "-o", pdf}, piped);
+    ASSERT_EQ(fromPipe.status, 0) << fromPipe.errors.toStdString();
+    EXPECT_EQ(printedWords(pdf).join(u' ').toStdString(), expected.join(u' ').toStdString());
+
     // --no-header prints the first line as a label; a bad list is named.
     const Result headed =
         print({form, "-i", writeCsv("addresses.csv", ','), "--no-header", "-o", pdf});
