@@ -3,7 +3,7 @@
 # ./build-asan and runs the whole test suite there; any sanitizer report fails its test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/configure.sh build-asan -DCMAKE_CXX_COMPILER=clang++ -DPRESSFOLIO_SANITIZE=ON
+tools/configure-sanitized.sh
 cmake --build build-asan -j"$(nproc)"
 source tools/sanitizer-options.sh
 cd build-asan
