@@ -370,6 +370,31 @@ TEST_F(ManualTest, F1OpensTheChapterOfTheWindowOrPanelInUse) {
     window->helpWindow()->close();
 }
 
+TEST_F(ManualTest, AnInstalledDesignerFindsTheManualWithItsPictures) {
+    const QTemporaryDir prefix;
+    QProcess install;
+    install.start(QStringLiteral(CMAKE_COMMAND),
+                  {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefix.path()});
+    ASSERT_TRUE(install.waitForFinished(120000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+    const QDir doc(prefix.filePath(QStringLiteral("share/doc/pressfolio")));
+    for (const char* file :
+         {"manual/index.html", "manual/manual.css", "manual/images/designer.png",
+          "manual/images/designer@2x.png", "manual/images/printed-address-labels-1.png"})
+        EXPECT_TRUE(doc.exists(QLatin1String(file))) << file;
+    EXPECT_FALSE(doc.exists(QStringLiteral("manual/manifest.txt")));
+    // The table that the build read from the actions, not the chapter's bare source.
+    EXPECT_TRUE(readAll(doc.filePath(QStringLiteral("manual/keyboard-shortcuts.html")))
+                    .contains(QStringLiteral("data-action=\"Bizcard/mnuSave\"")));
+
+    AppState installed;
+    AppSetup::setTitlesAndPaths(installed, prefix.filePath(QStringLiteral("bin")),
+                                QStringLiteral("pressfolio"));
+    HelpWindow help(prompts);
+    ASSERT_TRUE(help.showTopic(installed.HelpFilePath, QStringLiteral("Editorform")));
+    EXPECT_EQ(help.currentChapter(), "merge-file-editor.html");
+}
+
 TEST_F(ManualTest, AChapterPrintsThroughThePrintDialog) {
     HelpWindow help(prompts);
     ASSERT_TRUE(help.showTopic(builtDir + QStringLiteral("/../pressfolio.html"), "Bizcard"));

@@ -26,6 +26,7 @@
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
@@ -119,17 +120,25 @@ template <typename T> T* shown(MainWindow& main, const char* command) {
     return main.findChild<T*>();
 }
 
+// Opens an example design, magnified to fill the canvas as View > Fit Label does.
+void openExample(MainWindow& main, const PictureTaker& take, const QString& name) {
+    main.formEditor()->fileCommands()->openFile(take.example(name));
+    if (auto* fit = main.findChild<QAction*>(QStringLiteral("mnuFitLabel")))
+        fit->trigger();
+    PictureTaker::settle();
+}
+
 void editorPictures(MainWindow& main, PictureTaker& take) {
     FormEditor& editor = *main.formEditor();
     take.save(&main, QStringLiteral("designer-empty"));
 
-    editor.fileCommands()->openFile(take.example(QStringLiteral("address-labels.frm")));
+    openExample(main, take, QStringLiteral("address-labels.frm"));
     clickCanvas(editor, {1800, 400});
     take.save(&main, QStringLiteral("designer"));
     take.save(editor.findChild<QWidget*>(QStringLiteral("Textpanel")),
               QStringLiteral("text-panel"));
 
-    editor.fileCommands()->openFile(take.example(QStringLiteral("business-card.frm")));
+    openExample(main, take, QStringLiteral("business-card.frm"));
     clickCanvas(editor, {4200, 2000});
     take.save(&main, QStringLiteral("business-card"));
     take.save(editor.findChild<QWidget*>(QStringLiteral("Textpanel")),
@@ -138,12 +147,12 @@ void editorPictures(MainWindow& main, PictureTaker& take) {
     take.save(editor.findChild<QWidget*>(QStringLiteral("Graphicspanel")),
               QStringLiteral("graphics-panel"));
 
-    editor.fileCommands()->openFile(take.example(QStringLiteral("tickets.frm")));
+    openExample(main, take, QStringLiteral("tickets.frm"));
     clickCanvas(editor, {1200, 1400});
     take.save(&main, QStringLiteral("tickets"));
 
     // The three kinds of object that the examples do not hold, each made as the menu makes it.
-    editor.fileCommands()->openFile(take.example(QStringLiteral("asset-tags.frm")));
+    openExample(main, take, QStringLiteral("asset-tags.frm"));
     take.save(&main, QStringLiteral("asset-tags"));
     const struct {
         const char* command;
@@ -160,11 +169,14 @@ void editorPictures(MainWindow& main, PictureTaker& take) {
     }
     main.document().markUnchanged();
 
-    editor.fileCommands()->openFile(take.example(QStringLiteral("address-labels.frm")));
+    openExample(main, take, QStringLiteral("address-labels.frm"));
     if (auto* stock = main.findChild<QAction*>(QStringLiteral("mnuLabelStock"))) {
         stock->trigger();
         PictureTaker::settle();
         if (auto* dialog = main.findChild<QDialog*>(QStringLiteral("LabelStock"))) {
+            // As a user finds the stock of the address labels.
+            if (auto* search = dialog->findChild<QLineEdit*>(QStringLiteral("Searchbox")))
+                search->setText(QStringLiteral("5160"));
             take.save(dialog, QStringLiteral("label-stock"));
             dialog->reject();
         }
