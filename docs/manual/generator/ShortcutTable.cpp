@@ -66,7 +66,8 @@ QString html(const QList<MenuCommand>& commands) {
                     .arg(command.window, command.objectName, command.path.toHtmlEscaped(),
                          command.keys.toHtmlEscaped());
     }
-    return QStringLiteral("<table class=\"shortcuts\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n<tr><th>Command</th><th>Keys</th></tr>\n") +
+    return QStringLiteral("<table class=\"shortcuts\" border=\"1\" cellspacing=\"0\" "
+                          "cellpadding=\"4\">\n<tr><th>Command</th><th>Keys</th></tr>\n") +
            rows + QStringLiteral("</table>\n");
 }
 
