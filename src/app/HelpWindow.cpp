@@ -97,6 +97,8 @@ void HelpWindow::buildControls() {
     results_ = new QListWidget(searchPage);
     results_->setObjectName("HelpResults");
     results_->setWordWrap(true);
+    results_->setAlternatingRowColors(true);
+    results_->setSpacing(2);
     connect(searchBox_, &QLineEdit::textChanged, this, &HelpWindow::search);
     connect(searchBox_, &QLineEdit::returnPressed, this, [this] { openResult(0); });
     connect(results_, &QListWidget::itemActivated, this,
@@ -159,6 +161,7 @@ bool HelpWindow::showTopic(const QString& helpFile, const QString& topic) {
     } else {
         if (!QFileInfo(helpFile).isReadable())
             return false;
+        sideTabs_->hide();
         QUrl url = QUrl::fromLocalFile(helpFile);
         url.setFragment(topic);
         browser_->setSource(url);
@@ -222,8 +225,12 @@ void HelpWindow::search(const QString& words) {
         searchBox_->setText(words); // comes back here through textChanged
     hits_ = index_.search(words);
     results_->clear();
-    for (const HelpWindowIndex::Hit& hit : hits_)
-        results_->addItem(hit.title + QLatin1Char('\n') + hit.excerpt);
+    if (!words.isEmpty())
+        sideTabs_->setCurrentIndex(1);
+    for (const HelpWindowIndex::Hit& hit : hits_) {
+        auto* item = new QListWidgetItem(hit.title + QLatin1Char('\n') + hit.excerpt, results_);
+        item->setToolTip(hit.title);
+    }
 }
 
 QStringList HelpWindow::searchResults() const {

@@ -259,6 +259,8 @@ int pictures(const QString& out, const QString& examples, const QString& source)
     help.resize(1000, 640);
     help.showTopic(out + QStringLiteral("/../pressfolio.html"), QStringLiteral("Printing"));
     take.save(&help, QStringLiteral("help-window"));
+    help.search(QStringLiteral("offset"));
+    take.save(&help, QStringLiteral("help-search"));
     help.close();
 
     if (!doubleScale && !writeShortcutChapter(main, source, out)) {
