@@ -44,7 +44,7 @@ MainWindow::MainWindow(Prompts& prompts, const AppState& state,
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
-    helpWindow_ = new HelpWindow(this);
+    helpWindow_ = new HelpWindow(prompts_, this);
 
     // The Form Editor ends with the program: no close, minimise or maximise buttons. Its frame
     // comes first, so that the editor can be made to fit the workspace within it.
