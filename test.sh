@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the C++ files' format, builds, writes the manual, and runs
-# every test headless; then each fuzz target for a few seconds when clang is installed.
+# Installs what is missing, checks the C++ files' format, builds, and runs every test headless
+# (the first writes the manual, `cmake --build build --target manual`, with the pictures the
+# program draws of itself); then each fuzz target for a few seconds when clang is installed.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure-deps.sh
 tools/check-format.sh
 tools/build.sh
-# The manual with the pictures the program draws of itself; its tests read build/manual.
-cmake --build build --target manual
 (cd build && QT_QPA_PLATFORM=offscreen ctest -j"$(nproc)" --output-on-failure --timeout 300)
 if command -v clang++ >/dev/null; then
     tools/fuzz.sh --smoke 5
