@@ -5,22 +5,17 @@
 #include "base/BusyPointer.h"
 #include "base/Prompts.h"
 #include "mergeeditor/MergeEditHistory.h"
+#include "mergeeditor/MergeEditMenu.h"
 #include "mergeeditor/MergeRecordModel.h"
+#include "mergeeditor/RecordGrid.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,13 +44,6 @@ QString cellTextOf(const QPlainTextEdit& entry) {
 
 bool isEnter(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
-// The platform's key for the command or one of the command's own.
-bool isCommandKey(const QKeyEvent& key, QKeySequence::StandardKey standard,
-                  const QAction& command) {
-    return key.matches(standard) ||
-           command.shortcuts().contains(QKeySequence(key.keyCombination()));
 }
 
 } // namespace
@@ -113,22 +101,8 @@ void MergeEditorWindow::buildControls() {
                                                                showCell(row, column);
                                                            },
                                                            showCell});
-    Thegrid = new QTableView(this);
-    Thegrid->setObjectName(QStringLiteral("Thegrid"));
-    Thegrid->setModel(records_);
+    Thegrid = new RecordGrid(*records_, px(columnWidth), this);
     Thegrid->setMinimumHeight(px(gridHeight) / 2);
-    // Also the columns of a file with more fields than the grid has at first.
-    Thegrid->horizontalHeader()->setDefaultSectionSize(px(columnWidth));
-    // The header row is fixed and the grid has no fixed column; clicking the header does nothing.
-    Thegrid->horizontalHeader()->setSectionsClickable(false);
-    Thegrid->verticalHeader()->hide();
-    Thegrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Thegrid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    // Cells are edited through the edit box only.
-    Thegrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Thegrid->setTabKeyNavigation(false);
-    // Rows of one height, so a million of them cost no measuring.
-    Thegrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The edit box always shows the current cell, however the grid's current cell moved.
     connect(Thegrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
@@ -176,64 +150,21 @@ void MergeEditorWindow::buildMenus() {
     connect(addCommand(file, "mnuEditorExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &ChildWindow::closeFrame);
 
-    auto* edit = new QMenu(QStringLiteral("&Edit"), this);
-    edit->setObjectName(QStringLiteral("mnuEditorEdit"));
-    undoCommand_ =
-        addCommand(edit, "mnuEditorUndo", QStringLiteral("&Undo"), QKeySequence("Ctrl+Z"));
-    // Ctrl+Y also redoes, except in the edit box, where it stays the edit box's own key.
-    redoCommand_ =
-        addCommand(edit, "mnuEditorRedo", QStringLiteral("&Redo"), QKeySequence("Ctrl+Shift+Z"));
-    redoCommand_->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
-    edit->addSeparator();
-    cutCommand_ = addCommand(edit, "mnuEditorCut", QStringLiteral("Cu&t"), QKeySequence("Ctrl+X"));
-    copyCommand_ =
-        addCommand(edit, "mnuEditorCopy", QStringLiteral("&Copy"), QKeySequence("Ctrl+C"));
-    pasteCommand_ =
-        addCommand(edit, "mnuEditorPaste", QStringLiteral("&Paste"), QKeySequence("Ctrl+V"));
-    edit->addSeparator();
-    // As spreadsheets have them; none is a key the edit box uses.
-    connect(addCommand(edit, "mnuEditorInsertRow", QStringLiteral("&Insert Row"),
-                       QKeySequence("Ctrl++")),
-            &QAction::triggered, this, &MergeEditorWindow::insertRow);
-    connect(addCommand(edit, "mnuEditorDeleteRow", QStringLiteral("&Delete Row"),
-                       QKeySequence("Ctrl+-")),
-            &QAction::triggered, this, &MergeEditorWindow::deleteRow);
-    edit->addSeparator();
-    columnNamesCommand_ =
-        addCommand(edit, "mnuEditorColumnNames", QStringLiteral("First &line holds column names"));
-    columnNamesCommand_->setCheckable(true);
-    connect(columnNamesCommand_, &QAction::triggered, this,
+    editMenu_ = new MergeEditMenu(
+        [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key) {
+            return addCommand(menu, name, caption, key);
+        },
+        *Entry, *Thegrid, *history_, this);
+    connect(editMenu_, &MergeEditMenu::undoRequested, this, &MergeEditorWindow::undo);
+    connect(editMenu_, &MergeEditMenu::redoRequested, this, &MergeEditorWindow::redo);
+    connect(editMenu_, &MergeEditMenu::insertRowRequested, this, &MergeEditorWindow::insertRow);
+    connect(editMenu_, &MergeEditMenu::deleteRowRequested, this, &MergeEditorWindow::deleteRow);
+    connect(editMenu_, &MergeEditMenu::columnNamesChosen, this,
             &MergeEditorWindow::setFirstLineNamesColumns);
-    connect(undoCommand_, &QAction::triggered, this, &MergeEditorWindow::undo);
-    connect(redoCommand_, &QAction::triggered, this, &MergeEditorWindow::redo);
-    connect(cutCommand_, &QAction::triggered, Entry, &QPlainTextEdit::cut);
-    connect(copyCommand_, &QAction::triggered, Entry, &QPlainTextEdit::copy);
-    connect(pasteCommand_, &QAction::triggered, Entry, &QPlainTextEdit::paste);
-    connect(edit, &QMenu::aboutToShow, this, &MergeEditorWindow::updateEditMenu);
-    // Closed, the menu leaves its shortcuts acting; each does nothing when there is nothing to do.
-    connect(edit, &QMenu::aboutToHide, this, [this] {
-        for (QAction* command :
-             {undoCommand_, redoCommand_, cutCommand_, copyCommand_, pasteCommand_})
-            command->setEnabled(true);
-    });
 
     QMenu* help =
         addHelpMenu("mnuEditorHelpMenu", "mnuEditorHelp", QStringLiteral("On-line &Help"));
-    menus_ = {file, edit, help};
-}
-
-void MergeEditorWindow::updateEditMenu() {
-    // The edit box is the window's only text box; the commands act on it while it has the focus.
-    const bool focused = focusWidget() == Entry;
-    const bool selected = focused && Entry->textCursor().hasSelection();
-    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
-    // Undo and Redo act on the records, edited through the edit box or in the grid.
-    const bool editing = focused || focusWidget() == Thegrid;
-    undoCommand_->setEnabled(editing && history_->canUndo());
-    redoCommand_->setEnabled(editing && history_->canRedo());
-    cutCommand_->setEnabled(selected);
-    copyCommand_->setEnabled(selected);
-    pasteCommand_->setEnabled(focused && clipboard && clipboard->hasText());
+    menus_ = {file, editMenu_, help};
 }
 
 void MergeEditorWindow::activate() {
@@ -327,10 +258,7 @@ void MergeEditorWindow::setFirstLineNamesColumns(bool names) {
 }
 
 void MergeEditorWindow::showColumnNames() {
-    const bool names = records_->namesColumns();
-    Thegrid->setRowHidden(0, names);
-    const QSignalBlocker quiet(columnNamesCommand_);
-    columnNamesCommand_->setChecked(names);
+    editMenu_->showColumnNames(records_->namesColumns());
 }
 
 bool MergeEditorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -338,11 +266,11 @@ bool MergeEditorWindow::eventFilter(QObject* watched, QEvent* event) {
         return ChildWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     // The edit box's own undo keys undo the window's changes, its typing among them.
-    if (isCommandKey(*key, QKeySequence::Undo, *undoCommand_)) {
+    if (editMenu_->isUndoKey(key->keyCombination())) {
         undo();
         return true;
     }
-    if (isCommandKey(*key, QKeySequence::Redo, *redoCommand_)) {
+    if (editMenu_->isRedoKey(key->keyCombination())) {
         redo();
         return true;
     }

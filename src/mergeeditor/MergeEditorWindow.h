@@ -15,12 +15,12 @@
 class MergeEditHistory;
 class Prompts;
 struct AppState;
-class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTableView;
+class MergeEditMenu;
 class MergeRecordModel;
+class RecordGrid;
 
 class MergeEditorWindow : public ChildWindow {
     Q_OBJECT
@@ -75,7 +75,6 @@ private:
     int px(double twips) const;
     void buildControls();
     void buildMenus();
-    void updateEditMenu();
     // Makes the cell (table coordinates) current and the only one selected, and shows its text.
     void goToCell(int row, int column);
     void goToNextCell();
@@ -84,7 +83,7 @@ private:
     void fillGrid(const QList<QStringList>& rows, int emptyRowsAfter);
     // The first row that holds a record, after a line of column names.
     int firstRecordRow() const;
-    // Hides a line of column names from the rows and ticks its command.
+    // Ticks the command of a line of column names.
     void showColumnNames();
     // Shows the cell (row, column) that an undoable change touched.
     void showChangedCell(int row, int column);
@@ -102,13 +101,8 @@ private:
     QLabel* Label1 = nullptr;
     QPlainTextEdit* Entry = nullptr;
     QPushButton* Closebutton = nullptr;
-    QTableView* Thegrid = nullptr;
+    RecordGrid* Thegrid = nullptr;
     MergeRecordModel* records_ = nullptr;
     QLabel* Label2 = nullptr;
-    QAction* undoCommand_ = nullptr;
-    QAction* redoCommand_ = nullptr;
-    QAction* columnNamesCommand_ = nullptr;
-    QAction* cutCommand_ = nullptr;
-    QAction* copyCommand_ = nullptr;
-    QAction* pasteCommand_ = nullptr;
+    MergeEditMenu* editMenu_ = nullptr;
 };

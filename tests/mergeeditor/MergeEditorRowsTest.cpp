@@ -142,3 +142,16 @@ TEST_F(MergeEditorRowsTest, DeleteRowKeepsOneRowAndNewAndOpenForgetTheHistory) {
     EXPECT_EQ(cell(0, 0), "Ann") << "nothing before Open is undone";
     EXPECT_EQ(merge->gridChanged(), 0);
 }
+
+TEST_F(MergeEditorRowsTest, OnceTheEditMenuClosesItsShortcutsActAgain) {
+    open();
+    QMenu* edit = merge->menus()[1];
+    emit edit->aboutToShow();
+    ASSERT_FALSE(command("mnuEditorUndo")->isEnabled()) << "nothing to undo yet";
+    emit edit->aboutToHide();
+    QTest::keyClick(entry(), Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(grid()->model()->rowCount(), 24);
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(grid()->model()->rowCount(), 23);
+}
