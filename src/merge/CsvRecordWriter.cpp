@@ -129,7 +129,7 @@ QByteArray encode(const QString& text, Layout::Encoding encoding) {
     case Encoding::Windows1252: {
         // A character the code page lacks would be lost: the file becomes UTF-8 with a mark.
         QStringEncoder encoder("windows-1252");
-        const QByteArray single = encoder.encode(text);
+        QByteArray single = encoder.encode(text);
         if (!encoder.hasError() && QStringDecoder("windows-1252").decode(single) == text)
             return single;
         return encode(text, Encoding::Utf8WithMark);

@@ -19,7 +19,7 @@ const QString saveTitle = QStringLiteral("Save As");
 
 QString MergeFilePrompts::fileToOpen() {
     AppSettings settings;
-    const QString path = prompts_.openFileName(
+    QString path = prompts_.openFileName(
         QStringLiteral("Open"),
         settings.startFolder(AppSettings::Folder::ImportFiles, programFolder_), openFilter);
     if (!path.isEmpty())
