@@ -150,8 +150,8 @@ QString BatchOptions::spelling(const QString& name) {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-QString BatchOptions::usage() {
-    QString text = QStringLiteral(
+QString BatchOptions::synopsis() {
+    return QStringLiteral(
         "Usage: pressfolio-print FORM.frm -o OUTPUT [-i IMPORT] [-n SHEETS|all] [--crop-marks]\n"
         "                        [--paper NAME|WxH(in|mm)] [--printer NAME] [--dpi N]\n"
         "                        [--first N] [--offset-x LENGTH] [--offset-y LENGTH]\n"
@@ -159,6 +159,10 @@ QString BatchOptions::usage() {
         "       pressfolio-print FORM.frm -o OUTPUT|--printer NAME --calibration [offsets]\n"
         "       pressfolio-print --list-printers\n"
         "       pressfolio-print --list-stocks [WORDS]\n");
+}
+
+QString BatchOptions::usage() {
+    QString text = synopsis();
     // Descriptions start in this column, or on a line of their own after a long option.
     constexpr qsizetype column = 18;
     const QString indent(column, QLatin1Char(' '));

@@ -57,6 +57,9 @@ struct BatchOptions {
     // "-o" or "--paper".
     static QString spelling(const QString& name);
 
+    // The ways the program is called, as the usage starts.
+    static QString synopsis();
+    // The synopsis, then every option with its help.
     static QString usage();
     // The arguments after the program's name in the file-name encoding, or why one cannot be
     // read in it.

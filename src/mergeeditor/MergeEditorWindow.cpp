@@ -1,37 +1,24 @@
 // The Merge File Editor.
 #include "mergeeditor/MergeEditorWindow.h"
 
-#include "base/AppSettings.h"
 #include "base/AppState.h"
 #include "base/BusyPointer.h"
 #include "base/Prompts.h"
-#include "merge/MergeFileReader.h"
-#include "merge/MergeFileWriter.h"
+#include "mergeeditor/MergeEditHistory.h"
+#include "mergeeditor/MergeEditMenu.h"
 #include "mergeeditor/MergeRecordModel.h"
-#include "mergeeditor/RecordListPrinter.h"
-#include "print/PrinterChoice.h"
-#include "print/PrinterSurface.h"
+#include "mergeeditor/RecordGrid.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
-
-const QString fileFilter = QStringLiteral("Text Files (*.txt)");
 
 // The window as it opens and its controls, in twips.
 constexpr double windowWidth = 11235;
@@ -46,8 +33,6 @@ constexpr int newRows = 11;
 constexpr int rowsAfterOpenedFile = 5;
 // While the user types, at least this many rows follow the current one.
 constexpr int rowsKeptAfterCurrent = 4;
-// How many cells that will not read back the warning names before it counts the rest.
-constexpr qsizetype namedUnreadableCells = 10;
 
 // The edit box holds a cell's line breaks as paragraphs.
 QString cellTextOf(const QPlainTextEdit& entry) {
@@ -65,7 +50,8 @@ bool isEnter(const QKeyEvent& key) {
 
 MergeEditorWindow::MergeEditorWindow(Prompts& prompts, const AppState& state,
                                      const ScreenScale& screen, QWidget* parent)
-    : ChildWindow(parent), prompts_(prompts), state_(state), screen_(screen) {
+    : ChildWindow(parent), prompts_(prompts), screen_(screen), files_(prompts, state.AppPath),
+      printJob_(prompts, state.AppTitle) {
     setObjectName(QStringLiteral("Editorform"));
     setWindowTitle(QStringLiteral("Merge File Editor"));
     buildControls();
@@ -93,6 +79,8 @@ void MergeEditorWindow::buildControls() {
     Entry->setFixedHeight(px(1000));
     Entry->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Entry->setTabChangesFocus(true);
+    // Its changes are undone with the window's other changes, in one history.
+    Entry->setUndoRedoEnabled(false);
     Entry->installEventFilter(this);
     connect(Entry, &QPlainTextEdit::textChanged, this, &MergeEditorWindow::copyEntryToCell);
 
@@ -103,22 +91,18 @@ void MergeEditorWindow::buildControls() {
 
     records_ = new MergeRecordModel(fieldCount, this);
     records_->appendRows(startRows);
-    Thegrid = new QTableView(this);
-    Thegrid->setObjectName(QStringLiteral("Thegrid"));
-    Thegrid->setModel(records_);
+    connect(records_, &MergeRecordModel::namesColumnsChanged, this,
+            &MergeEditorWindow::showColumnNames);
+    const auto showCell = [this](int row, int column) { showChangedCell(row, column); };
+    history_ =
+        std::make_unique<MergeEditHistory>(MergeEditTarget{*records_,
+                                                           [this, showCell](int row, int column) {
+                                                               GridChanged = 1;
+                                                               showCell(row, column);
+                                                           },
+                                                           showCell});
+    Thegrid = new RecordGrid(*records_, px(columnWidth), this);
     Thegrid->setMinimumHeight(px(gridHeight) / 2);
-    for (int column = 0; column < fieldCount; ++column)
-        Thegrid->setColumnWidth(column, px(columnWidth));
-    // The header row is fixed and the grid has no fixed column; clicking the header does nothing.
-    Thegrid->horizontalHeader()->setSectionsClickable(false);
-    Thegrid->verticalHeader()->hide();
-    Thegrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Thegrid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    // Cells are edited through the edit box only.
-    Thegrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Thegrid->setTabKeyNavigation(false);
-    // Rows of one height, so a million of them cost no measuring.
-    Thegrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The edit box always shows the current cell, however the grid's current cell moved.
     connect(Thegrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
@@ -166,41 +150,30 @@ void MergeEditorWindow::buildMenus() {
     connect(addCommand(file, "mnuEditorExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &ChildWindow::closeFrame);
 
-    auto* edit = new QMenu(QStringLiteral("&Edit"), this);
-    edit->setObjectName(QStringLiteral("mnuEditorEdit"));
-    undoCommand_ =
-        addCommand(edit, "mnuEditorUndo", QStringLiteral("&Undo"), QKeySequence("Ctrl+Z"));
-    edit->addSeparator();
-    cutCommand_ = addCommand(edit, "mnuEditorCut", QStringLiteral("Cu&t"), QKeySequence("Ctrl+X"));
-    copyCommand_ =
-        addCommand(edit, "mnuEditorCopy", QStringLiteral("&Copy"), QKeySequence("Ctrl+C"));
-    pasteCommand_ =
-        addCommand(edit, "mnuEditorPaste", QStringLiteral("&Paste"), QKeySequence("Ctrl+V"));
-    connect(undoCommand_, &QAction::triggered, Entry, &QPlainTextEdit::undo);
-    connect(cutCommand_, &QAction::triggered, Entry, &QPlainTextEdit::cut);
-    connect(copyCommand_, &QAction::triggered, Entry, &QPlainTextEdit::copy);
-    connect(pasteCommand_, &QAction::triggered, Entry, &QPlainTextEdit::paste);
-    connect(edit, &QMenu::aboutToShow, this, &MergeEditorWindow::updateEditMenu);
+    editMenu_ = new MergeEditMenu(
+        [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key) {
+            return addCommand(menu, name, caption, key);
+        },
+        *Entry, *Thegrid, *history_, this);
+    connect(editMenu_, &MergeEditMenu::undoRequested, this, &MergeEditorWindow::undo);
+    connect(editMenu_, &MergeEditMenu::redoRequested, this, &MergeEditorWindow::redo);
+    connect(editMenu_, &MergeEditMenu::insertRowRequested, this, &MergeEditorWindow::insertRow);
+    connect(editMenu_, &MergeEditMenu::deleteRowRequested, this, &MergeEditorWindow::deleteRow);
+    connect(editMenu_, &MergeEditMenu::columnNamesChosen, this,
+            &MergeEditorWindow::setFirstLineNamesColumns);
 
     QMenu* help =
         addHelpMenu("mnuEditorHelpMenu", "mnuEditorHelp", QStringLiteral("On-line &Help"));
-    menus_ = {file, edit, help};
-}
-
-void MergeEditorWindow::updateEditMenu() {
-    // The edit box is the window's only text box; the commands act on it while it has the focus.
-    const bool focused = focusWidget() == Entry;
-    const bool selected = focused && Entry->textCursor().hasSelection();
-    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
-    undoCommand_->setEnabled(focused && Entry->document()->isUndoAvailable());
-    cutCommand_->setEnabled(selected);
-    copyCommand_->setEnabled(selected);
-    pasteCommand_->setEnabled(focused && clipboard && clipboard->hasText());
+    menus_ = {file, editMenu_, help};
 }
 
 void MergeEditorWindow::activate() {
-    goToCell(0, 0);
+    goToCell(firstRecordRow(), 0);
     Entry->setFocus();
+}
+
+int MergeEditorWindow::firstRecordRow() const {
+    return records_->namesColumns() ? 1 : 0;
 }
 
 QList<QStringList> MergeEditorWindow::rows() const {
@@ -209,8 +182,10 @@ QList<QStringList> MergeEditorWindow::rows() const {
 
 void MergeEditorWindow::goToCell(int row, int column) {
     const QModelIndex cell = records_->index(row, column);
-    if (Thegrid->currentIndex() != cell)
+    if (Thegrid->currentIndex() != cell) {
+        history_->endTypingRun();
         Thegrid->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    }
     const QString text = records_->text(row, column);
     // Loading a cell's text into the edit box counts as a change, like typing it.
     if (cellTextOf(*Entry) != text)
@@ -243,14 +218,62 @@ void MergeEditorWindow::copyEntryToCell() {
     // Showing a cell's own text in the edit box changes nothing that could be lost.
     if (records_->text(cell.row(), cell.column()) == text)
         return;
-    GridChanged = 1;
-    records_->setText(cell.row(), cell.column(), text);
+    history_->setText(cell.row(), cell.column(), text);
+}
+
+void MergeEditorWindow::showChangedCell(int row, int column) {
+    goToCell(row, column);
+    Thegrid->scrollTo(Thegrid->currentIndex());
+}
+
+void MergeEditorWindow::undo() {
+    history_->undo();
+}
+
+void MergeEditorWindow::redo() {
+    history_->redo();
+}
+
+void MergeEditorWindow::insertRow() {
+    const QModelIndex cell = Thegrid->currentIndex();
+    if (cell.isValid())
+        history_->insertRow(cell.row(), cell.column());
+}
+
+void MergeEditorWindow::deleteRow() {
+    const QModelIndex cell = Thegrid->currentIndex();
+    // The grid keeps one row to stand on.
+    if (cell.isValid() && records_->rowCount() - firstRecordRow() > 1)
+        history_->deleteRow(cell.row(), cell.column());
+}
+
+void MergeEditorWindow::setFirstLineNamesColumns(bool names) {
+    if (names == records_->namesColumns())
+        return;
+    // Names need a row of records below them.
+    if (names && records_->rowCount() < 2)
+        records_->appendRows(2 - records_->rowCount());
+    const QModelIndex cell = Thegrid->currentIndex();
+    history_->nameColumns(names, std::max(cell.row(), 0), std::max(cell.column(), 0));
+}
+
+void MergeEditorWindow::showColumnNames() {
+    editMenu_->showColumnNames(records_->namesColumns());
 }
 
 bool MergeEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != Entry || event->type() != QEvent::KeyPress)
         return ChildWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    // The edit box's own undo keys undo the window's changes, its typing among them.
+    if (editMenu_->isUndoKey(key->keyCombination())) {
+        undo();
+        return true;
+    }
+    if (editMenu_->isRedoKey(key->keyCombination())) {
+        redo();
+        return true;
+    }
     if (isEnter(*key)) {
         if (key->modifiers() & Qt::ControlModifier)
             Entry->insertPlainText(QStringLiteral("\n"));
@@ -264,23 +287,20 @@ bool MergeEditorWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MergeEditorWindow::fillGrid(const QList<QStringList>& rows, int emptyRowsAfter) {
     records_->replaceRows(rows, emptyRowsAfter);
+    records_->setNamesColumns(false);
+    format_ = MergeFileFormat();
 }
 
 void MergeEditorWindow::newGrid() {
     fillGrid({}, newRows);
+    history_->clear();
     goToCell(0, 0);
     Entry->setFocus();
 }
 
 void MergeEditorWindow::open() {
-    AppSettings settings;
-    const QString path = prompts_.openFileName(
-        QStringLiteral("Open"),
-        settings.startFolder(AppSettings::Folder::ImportFiles, state_.AppPath), fileFilter);
-    if (path.isEmpty())
-        return;
-    settings.rememberFolder(AppSettings::Folder::ImportFiles, path);
-    openFile(path);
+    if (const QString path = files_.fileToOpen(); !path.isEmpty())
+        openFile(path);
 }
 
 bool MergeEditorWindow::openFile(const QString& path) {
@@ -288,23 +308,19 @@ bool MergeEditorWindow::openFile(const QString& path) {
     QString error;
     {
         const BusyPointer busy;
-        // Straight into the grid's compact rows: a large file is never held as lists of cells.
-        records_->beginReplacingRows(QFileInfo(path).size());
-        read = MergeFileReader::readEachRow(
-            path, fieldCount, [this](const QStringList& row) { records_->addRow(row); }, &error);
-        records_->endReplacingRows(rowsAfterOpenedFile);
+        read = MergeEditorFile::read(path, *records_, rowsAfterOpenedFile, format_, &error);
         if (!read)
             fillGrid({}, rowsAfterOpenedFile);
-        goToCell(0, 0);
+        history_->clear();
+        showColumnNames();
+        goToCell(firstRecordRow(), 0);
         Entry->setFocus();
     }
     // The grid now holds the file as it is on disk.
     if (read)
         GridChanged = 0;
     else
-        prompts_.message(QStringLiteral("The file %1 cannot be read: %2.")
-                             .arg(QDir::toNativeSeparators(path), error),
-                         QStringLiteral("Open"), Prompts::Icon::Exclamation);
+        files_.cannotRead(path, error);
     return read;
 }
 
@@ -316,119 +332,32 @@ bool MergeEditorWindow::recover(const QString& copyPath) {
 }
 
 void MergeEditorWindow::saveAs() {
-    AppSettings settings;
-    QString path = prompts_.saveFileName(
-        QStringLiteral("Save As"),
-        settings.startFolder(AppSettings::Folder::ImportFiles, state_.AppPath), fileFilter,
-        QString());
-    if (path.isEmpty())
-        return;
-    settings.rememberFolder(AppSettings::Folder::ImportFiles, path);
-    if (!path.contains(u'.'))
-        path += QStringLiteral(".txt");
-    if (QFileInfo::exists(path) &&
-        prompts_.message(QStringLiteral("File already exists.  OK to overwrite?"),
-                         QStringLiteral("Save As"), Prompts::Icon::Question,
-                         Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
-        return;
-    saveFile(path);
-}
-
-bool MergeEditorWindow::acceptUnreadableCells(const QList<QStringList>& grid) {
-    using MergeFileWriter::CellFault;
-    // Each cause with its own explanation and the cells it spoils.
-    struct Cause {
-        CellFault fault;
-        QString explanation;
-        QStringList cells{};
-        qsizetype count = 0;
-    };
-    Cause causes[] = {
-        {CellFault::QuoteEndsField,
-         QStringLiteral("A double quote before a comma or at the end of a line ends a field early "
-                        "when the file is read, so these cells will not print as they are:")},
-        {CellFault::StartsWithLineBreak,
-         QStringLiteral("A cell that starts with a line break ends its record there when the "
-                        "file is read, so these cells will not print as they are:")},
-    };
-    qsizetype named = 0;
-    for (qsizetype row = 0; row < grid.size(); ++row)
-        for (qsizetype column = 0; column < fieldCount; ++column) {
-            const CellFault fault = MergeFileWriter::faultOf(grid[row][column]);
-            for (Cause& cause : causes) {
-                if (cause.fault != fault)
-                    continue;
-                ++cause.count;
-                if (++named <= namedUnreadableCells)
-                    cause.cells << QStringLiteral("Row %1, Field %2").arg(row + 1).arg(column + 1);
-            }
-        }
-    QStringList paragraphs;
-    for (Cause& cause : causes) {
-        if (cause.count == 0)
-            continue;
-        if (cause.count > cause.cells.size())
-            cause.cells << QStringLiteral("and %1 more").arg(cause.count - cause.cells.size());
-        paragraphs << cause.explanation + QStringLiteral("\r\n") +
-                          cause.cells.join(QStringLiteral("\r\n"));
-    }
-    if (paragraphs.isEmpty())
-        return true;
-    const QString text =
-        paragraphs.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\nSave anyway?");
-    return prompts_.message(text, QStringLiteral("Save As"), Prompts::Icon::Exclamation,
-                            Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
+    if (const QString path = files_.fileToSaveAs(format_); !path.isEmpty())
+        saveFile(path);
 }
 
 bool MergeEditorWindow::saveFile(const QString& path) {
     const QList<QStringList> grid = rows();
-    if (!acceptUnreadableCells(grid))
+    const MergeFileFormat format = format_.forSaving(path);
+    if (!files_.acceptUnreadableCells(grid, format))
         return false;
     QString error;
     bool saved = false;
     {
         const BusyPointer busy;
-        saved = MergeFileWriter::save(path, grid, &error);
+        saved = MergeEditorFile::write(path, grid, format, &error);
     }
     if (!saved) {
-        prompts_.message(QStringLiteral("The file %1 cannot be saved: %2.")
-                             .arg(QDir::toNativeSeparators(path), error),
-                         QStringLiteral("Save As"), Prompts::Icon::Exclamation);
+        files_.cannotSave(path, error);
         return false;
     }
+    format_ = format;
     GridChanged = 0;
     return true;
 }
 
-std::unique_ptr<PrinterSurface> MergeEditorWindow::printerSurface() {
-    if (surfaceFactory_)
-        return surfaceFactory_();
-    // Without a printer the dialog offers a PDF file, which the PDF back end writes.
-    if (PrinterChoice::printsToFile(printer_) && printer_.outputFileName().isEmpty()) {
-        prompts_.message(QStringLiteral("No printer is installed: choose a file to print to."),
-                         state_.AppTitle, Prompts::Icon::Exclamation);
-        return nullptr;
-    }
-    return PrinterChoice::surfaceFor(printer_);
-}
-
 void MergeEditorWindow::print() {
-    if (QPrinterInfo::availablePrinters().isEmpty())
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-    if (!prompts_.printSetup(printer_))
-        return;
-    // The list is printed once per copy asked for, so the printer itself makes one.
-    const int copies = std::max(1, printer_.copyCount());
-    printer_.setCopyCount(1);
-    QString error;
-    if (const std::unique_ptr<PrinterSurface> surface = printerSurface()) {
-        const BusyPointer busy;
-        RecordListPrinter::print(*surface, rows(), copies);
-        error = surface->error();
-    }
-    printer_.setCopyCount(copies);
-    if (!error.isEmpty())
-        prompts_.message(error, state_.AppTitle, Prompts::Icon::Exclamation);
+    printJob_.run(rows());
 }
 
 void MergeEditorWindow::closeEvent(QCloseEvent* event) {

@@ -1,29 +1,30 @@
 // The Merge File Editor ("Editorform"): import files edited in a grid of nine fields a record,
 // one cell at a time through the edit box above the grid, opened, saved and printed as a list.
+// Spreadsheet CSV files are read and written back as CSV; a first line of column names shows
+// as the grid's column titles. Every change to the records can be undone.
 #pragma once
 
 #include "base/ScreenScale.h"
 #include "editor/ChildWindow.h"
+#include "mergeeditor/MergeEditorFile.h"
+#include "mergeeditor/MergeFilePrompts.h"
+#include "mergeeditor/RecordListPrintJob.h"
 
-#include <QPrinter>
-#include <functional>
 #include <memory>
 
-class PrinterSurface;
+class MergeEditHistory;
 class Prompts;
 struct AppState;
-class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTableView;
+class MergeEditMenu;
 class MergeRecordModel;
+class RecordGrid;
 
 class MergeEditorWindow : public ChildWindow {
     Q_OBJECT
 public:
-    using SurfaceFactory = std::function<std::unique_ptr<PrinterSurface>()>;
-
     static constexpr int fieldCount = 9;
 
     MergeEditorWindow(Prompts& prompts, const AppState& state, const ScreenScale& screen,
@@ -38,13 +39,20 @@ public:
 
     // The grid has changes not yet saved (0 or 1).
     int gridChanged() const { return GridChanged; }
-    // The record rows' cell texts, first row first.
+    // The rows' cell texts as the file holds them, a first line of column names first.
     QList<QStringList> rows() const;
 
     void newGrid();
     void open();
     void saveAs();
     void print();
+    void undo();
+    void redo();
+    // An empty row in place of the current one, which moves down.
+    void insertRow();
+    void deleteRow();
+    // Whether the first line holds column names, shown as the column titles.
+    void setFirstLineNamesColumns(bool names);
     // What Open and Save As do once the file is chosen; false when the file could not be read
     // or written (the user has been told why).
     bool openFile(const QString& path);
@@ -53,8 +61,10 @@ public:
     bool recover(const QString& copyPath);
 
     // Where Print prints; the printer chosen in the print dialog unless replaced (tests).
-    void setSurfaceFactory(SurfaceFactory factory) { surfaceFactory_ = std::move(factory); }
-    QPrinter& printer() { return printer_; }
+    void setSurfaceFactory(RecordListPrintJob::SurfaceFactory factory) {
+        printJob_.setSurfaceFactory(std::move(factory));
+    }
+    QPrinter& printer() { return printJob_.printer(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,34 +75,34 @@ private:
     int px(double twips) const;
     void buildControls();
     void buildMenus();
-    void updateEditMenu();
     // Makes the cell (table coordinates) current and the only one selected, and shows its text.
     void goToCell(int row, int column);
     void goToNextCell();
     void keepRowsAfterCurrent();
     void copyEntryToCell();
     void fillGrid(const QList<QStringList>& rows, int emptyRowsAfter);
-    // Asks before writing cells that would not read back whole; false to stop.
-    bool acceptUnreadableCells(const QList<QStringList>& grid);
-    std::unique_ptr<PrinterSurface> printerSurface();
+    // The first row that holds a record, after a line of column names.
+    int firstRecordRow() const;
+    // Ticks the command of a line of column names.
+    void showColumnNames();
+    // Shows the cell (row, column) that an undoable change touched.
+    void showChangedCell(int row, int column);
 
     Prompts& prompts_;
-    const AppState& state_;
     const ScreenScale screen_;
-    // Pages laid out at the printer's own resolution, not the screen's.
-    QPrinter printer_{QPrinter::HighResolution};
-    SurfaceFactory surfaceFactory_;
+    MergeFilePrompts files_;
+    RecordListPrintJob printJob_;
     QList<QMenu*> menus_;
     int GridChanged = 0;
+    // How the file opened is written back.
+    MergeFileFormat format_;
+    std::unique_ptr<MergeEditHistory> history_;
 
     QLabel* Label1 = nullptr;
     QPlainTextEdit* Entry = nullptr;
     QPushButton* Closebutton = nullptr;
-    QTableView* Thegrid = nullptr;
+    RecordGrid* Thegrid = nullptr;
     MergeRecordModel* records_ = nullptr;
     QLabel* Label2 = nullptr;
-    QAction* undoCommand_ = nullptr;
-    QAction* cutCommand_ = nullptr;
-    QAction* copyCommand_ = nullptr;
-    QAction* pasteCommand_ = nullptr;
+    MergeEditMenu* editMenu_ = nullptr;
 };

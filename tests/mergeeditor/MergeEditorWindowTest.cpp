@@ -1,6 +1,6 @@
 // The Merge File Editor through the designer's real windows, real key events and real files.
 #include "mergeeditor/MergeEditorWindow.h"
-#include "DesignerFixture.h"
+#include "MergeEditorFixture.h"
 #include "app/HelpWindow.h"
 #include "app/MenuShortcutPriority.h"
 #include "merge/MergeFields.h"
@@ -22,101 +22,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-
-namespace {
-
-constexpr int fields = MergeEditorWindow::fieldCount;
-
-// A recording surface that hands its calls to the test when the window is done with it.
-class KeptRecording : public RecordingSurface {
-public:
-    explicit KeptRecording(std::vector<Call>& sink) : sink_(sink) {}
-    ~KeptRecording() override { sink_ = calls; }
-
-private:
-    std::vector<Call>& sink_;
-};
-
-QStringList row(const QStringList& first) {
-    QStringList cells = first;
-    cells.resize(fields);
-    return cells;
-}
-
-class MergeEditorWindowTest : public DesignerFixture {
-protected:
-    // Opens the window from the Form Editor's File menu.
-    MergeEditorWindow* open() {
-        start();
-        QApplication::setActiveWindow(window.get());
-        find("mnuMergeEditor")->trigger();
-        merge = window->findChild<MergeEditorWindow*>("Editorform");
-        EXPECT_NE(merge, nullptr);
-        return merge;
-    }
-
-    QTableView* grid() const { return merge->findChild<QTableView*>("Thegrid"); }
-    QPlainTextEdit* entry() const { return merge->findChild<QPlainTextEdit*>("Entry"); }
-    QAction* command(const char* name) const {
-        QAction* action = merge->findChild<QAction*>(name);
-        EXPECT_NE(action, nullptr) << name;
-        return action;
-    }
-    QString cell(int r, int c) const { return grid()->model()->index(r, c).data().toString(); }
-    QPoint current() const {
-        return {grid()->currentIndex().row(), grid()->currentIndex().column()};
-    }
-    QList<QPoint> selected() const {
-        QList<QPoint> cells;
-        for (const QModelIndex& index : grid()->selectionModel()->selectedIndexes())
-            cells << QPoint(index.row(), index.column());
-        return cells;
-    }
-
-    void clickCell(int r, int c) {
-        grid()->scrollTo(grid()->model()->index(r, c));
-        const QRect rect = grid()->visualRect(grid()->model()->index(r, c));
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, rect.center());
-    }
-    // Types into the edit box as the user does; "\n" is Enter, "\r" is Ctrl+Enter.
-    void type(const QString& keys) {
-        for (const QChar key : keys) {
-            if (key == u'\n')
-                QTest::keyClick(entry(), Qt::Key_Return);
-            else if (key == u'\r')
-                QTest::keyClick(entry(), Qt::Key_Return, Qt::ControlModifier);
-            else
-                QTest::keyClicks(entry(), QString(key));
-        }
-    }
-    // Fills record rows (table rows) by clicking their first cell and typing, Enter after each
-    // cell.
-    void fillRow(int r, const QStringList& cells) {
-        clickCell(r, 0);
-        for (const QString& text : cells)
-            type(text + u'\n');
-    }
-    bool saveAs(const QString& path) {
-        prompts.answerFile(path);
-        command("mnuEditorSaveAs")->trigger();
-        return QFile::exists(path);
-    }
-    void writeFile(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray bytesOf(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-    }
-    QList<QStringList> gridRows(int count) const { return merge->rows().mid(0, count); }
-    QString path(const QString& name) const { return programFolder.filePath(name); }
-
-    QPointer<MergeEditorWindow> merge;
-};
-
-} // namespace
 
 TEST_F(MergeEditorWindowTest, OpensFromTheFileMenuAtTheTopLeftWithItsControlsAndMenus) {
     open();
@@ -166,7 +71,9 @@ TEST_F(MergeEditorWindowTest, OpensFromTheFileMenuAtTheTopLeftWithItsControlsAnd
     EXPECT_EQ(texts(own[0]), (QStringList{"&New Ctrl+N", "&Open Ctrl+O", "Save &As Ctrl+A", "-",
                                           "&Print Ctrl+P", "-", "E&xit "}));
     EXPECT_EQ(texts(own[1]),
-              (QStringList{"&Undo Ctrl+Z", "-", "Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V"}));
+              (QStringList{"&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "-", "Cu&t Ctrl+X", "&Copy Ctrl+C",
+                           "&Paste Ctrl+V", "-", "&Insert Row Ctrl++", "&Delete Row Ctrl+-", "-",
+                           "First &line holds column names "}));
     EXPECT_EQ(texts(own[2]), QStringList{"On-line &Help "});
 }
 
@@ -297,7 +204,7 @@ TEST_F(MergeEditorWindowTest, SaveAsWritesTheRowsWithTextThatReadBackAsTheSameRe
     prompts.answerFile(path("list.txt"));
     command("mnuEditorOpen")->trigger();
     EXPECT_EQ(prompts.shown.back().kind, "open");
-    EXPECT_EQ(prompts.shown.back().filter, "Text Files (*.txt)");
+    EXPECT_EQ(prompts.shown.back().filter, "Text and CSV files (*.txt *.csv *.tsv);;All files (*)");
     EXPECT_EQ(grid()->model()->rowCount(), 2 + 5);
     EXPECT_EQ(merge->rows(), records + QList<QStringList>(5, row({})));
     EXPECT_EQ(current(), QPoint(0, 0));
