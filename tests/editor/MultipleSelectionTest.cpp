@@ -190,3 +190,22 @@ TEST_F(MultipleSelectionTest, DeleteRemovesEveryObjectAfterOneQuestion) {
     find("mnuRedo")->trigger();
     EXPECT_EQ(formFile(), removed);
 }
+
+TEST_F(MultipleSelectionTest, AFigurePanelsChoiceGoesToEverySelectedFigureOfItsKind) {
+    const ElementRef second = create("mnuSquare");
+    document().move(second, {300, 1000});
+    click({3000, 3000});
+    const QByteArray before = formFile();
+    drag({100, 50}, {4700, 1800}); // both squares, the line and the text
+    ASSERT_EQ(selection->selectedObject(), second);
+    ASSERT_TRUE(visible(panels->Shapepanel));
+    const int steps = document().undoStack().index();
+    prompts.answerColour(QColor(255, 0, 0));
+    QTest::mouseClick(panels->Colorbutton3, Qt::LeftButton);
+    for (const ElementRef shape : {square, second})
+        EXPECT_EQ(design().Shapebox.at(shape.index)->BorderColor, 0x0000FF);
+    EXPECT_NE(design().Linebox.at(line.index)->BorderColor, 0x0000FF) << "another kind";
+    EXPECT_EQ(document().undoStack().index(), steps + 1);
+    find("mnuUndo")->trigger();
+    EXPECT_EQ(formFile(), before);
+}
