@@ -18,10 +18,9 @@ protected:
         document().move(text, {2700, 300});
         rotated = create("mnuRotated");
         document().move(rotated, {300, 1800});
-        clickCanvasAt({3000, 3000});
+        click({3000, 3000});
     }
 
-    void clickCanvasAt(const QPointF& twips) { click(twips); }
     // A click with Shift or Ctrl held.
     void clickWith(const QPointF& twips, Qt::KeyboardModifiers modifiers) {
         QTest::mousePress(canvas, Qt::LeftButton, modifiers, pixel(twips));
