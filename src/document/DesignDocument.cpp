@@ -37,6 +37,36 @@ template <typename Part> void setBoxOf(Part& part, const QRectF& box) {
     part.Height = static_cast<float>(box.height());
 }
 
+// Puts a copy of one part (or a hole where the source has none) over the part just made.
+template <typename Part>
+void copyPart(PartCollection<Part>& to, const PartCollection<Part>& from, qint16 source,
+              qint16 target) {
+    if (const Part* part = from.at(source))
+        *to.at(target) = *part;
+    else
+        to.remove(target);
+}
+
+// Gives the object just made at `target` (of the same kind) every part of `source`'s object in
+// `from`; the target keeps its index and stacking place.
+void copyObject(Design& to, const Design& from, ElementRef source, ElementRef target) {
+    switch (source.collection) {
+    case Collection::Graphicsbox:
+        *to.Graphicsbox.at(target.index) = *from.Graphicsbox.at(source.index);
+        break;
+    case Collection::Rotextbox:
+        *to.Rotextbox.at(target.index) = *from.Rotextbox.at(source.index);
+        break;
+    default:
+        *to.Textbox.at(target.index) = *from.Textbox.at(source.index);
+        if (to.Shapebox.contains(target.index))
+            copyPart(to.Shapebox, from.Shapebox, source.index, target.index);
+        if (to.Linebox.contains(target.index))
+            copyPart(to.Linebox, from.Linebox, source.index, target.index);
+        break;
+    }
+}
+
 } // namespace
 
 DesignDocument::DesignDocument(QObject* parent) : QObject(parent) {
@@ -158,6 +188,120 @@ void DesignDocument::remove(ElementRef element) {
 
 void DesignDocument::bringToFront(ElementRef element) {
     editObject(element, tr("Bring to Front"), [&] { design_.bringToFront(element); });
+}
+
+std::vector<ElementRef>
+DesignDocument::existingCarriers(const std::vector<ElementRef>& elements) const {
+    std::vector<ElementRef> carriers;
+    carriers.reserve(elements.size());
+    for (const ElementRef element : elements) {
+        const ElementRef carrier = Design::carrierOf(element);
+        if (design_.contains(carrier) &&
+            std::find(carriers.begin(), carriers.end(), carrier) == carriers.end())
+            carriers.push_back(carrier);
+    }
+    return carriers;
+}
+
+void DesignDocument::dropAll(const std::vector<ElementRef>& elements, const QPointF& offset) {
+    const std::vector<ElementRef> carriers = existingCarriers(elements);
+    editObjects(carriers, tr("Move"), [&] {
+        for (const ElementRef carrier : carriers)
+            placeObject(carrier, design_.box(carrier).topLeft() + offset);
+        // The group comes to the front keeping its own order, each figure under its carrier.
+        for (const ElementRef element : design_.stackingOrder())
+            if (std::find(carriers.begin(), carriers.end(), Design::carrierOf(element)) !=
+                carriers.end())
+                design_.bringToFront(element);
+    });
+}
+
+void DesignDocument::nudgeAll(const std::vector<ElementRef>& elements,
+                              const std::function<void(const ObjectParts&)>& edit) {
+    const std::vector<ElementRef> carriers = existingCarriers(elements);
+    editObjects(
+        carriers, tr("Nudge"),
+        [&] {
+            for (const ElementRef carrier : carriers)
+                edit(design_.partsOf(carrier));
+        },
+        StepGesture::nudge(carriers));
+}
+
+void DesignDocument::setPropertiesAll(const std::vector<ElementRef>& elements, const QString& name,
+                                      const std::function<void(const ObjectParts&)>& edit) {
+    const std::vector<ElementRef> carriers = existingCarriers(elements);
+    editObjects(carriers, name, [&] {
+        for (const ElementRef carrier : carriers)
+            edit(design_.partsOf(carrier));
+    });
+}
+
+void DesignDocument::removeAll(const std::vector<ElementRef>& elements) {
+    const std::vector<ElementRef> carriers = existingCarriers(elements);
+    editObjects(carriers, tr("Remove"), [&] {
+        for (const ElementRef carrier : carriers)
+            design_.removeObject(carrier);
+    });
+}
+
+std::vector<ElementRef> DesignDocument::insertCopies(const Design& objects, const QPointF& offset) {
+    const qint16 counters[3] = {design_.GraphicsCount, design_.ObjectCount, design_.RotatedCount};
+    std::vector<ElementRef> created;
+    for (const ElementRef element : objects.stackingOrder()) {
+        if (element.collection == Collection::Shapebox || element.collection == Collection::Linebox)
+            continue; // each comes with its carrier label
+        const std::optional<ElementRef> made = design_.createObject(objects.kindOf(element));
+        if (!made)
+            continue;
+        copyObject(design_, objects, element, *made);
+        placeObject(*made, design_.box(*made).topLeft() + offset);
+        created.push_back(*made);
+    }
+    if (created.empty())
+        return created;
+    std::vector<ObjectSnapshot> before;
+    std::vector<ObjectSnapshot> after;
+    for (const ElementRef element : created) {
+        after.push_back(ObjectSnapshot::take(design_, element));
+        const int space = element.collection == Collection::Graphicsbox ? 0
+                          : element.collection == Collection::Rotextbox ? 2
+                                                                        : 1;
+        before.push_back(after.back().absent(counters[space]));
+    }
+    pushGroupStep(tr("Paste"), std::move(before), std::move(after));
+    return created;
+}
+
+void DesignDocument::editObjects(const std::vector<ElementRef>& carriers, const QString& name,
+                                 const std::function<void()>& change, StepGesture gesture) {
+    if (carriers.empty())
+        return;
+    std::vector<ObjectSnapshot> before;
+    before.reserve(carriers.size());
+    for (const ElementRef carrier : carriers)
+        before.push_back(ObjectSnapshot::take(design_, carrier));
+    change();
+    std::vector<ObjectSnapshot> after;
+    after.reserve(carriers.size());
+    for (const ElementRef carrier : carriers)
+        after.push_back(ObjectSnapshot::take(design_, carrier));
+    if (after == before)
+        return;
+    pushGroupStep(name, std::move(before), std::move(after), std::move(gesture));
+}
+
+void DesignDocument::pushGroupStep(const QString& name, std::vector<ObjectSnapshot> before,
+                                   std::vector<ObjectSnapshot> after, StepGesture gesture) {
+    undoStack_.push(new StateCommand<std::vector<ObjectSnapshot>>(
+        name, true, std::move(before), std::move(after),
+        [this](const std::vector<ObjectSnapshot>& snapshots) {
+            for (const ObjectSnapshot& snapshot : snapshots)
+                snapshot.restore(design_);
+            for (const ObjectSnapshot& snapshot : snapshots)
+                emit changed(snapshot.element());
+        },
+        std::move(gesture)));
 }
 
 void DesignDocument::editObject(ElementRef element, const QString& name,

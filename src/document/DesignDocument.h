@@ -29,6 +29,7 @@
 #include <QUndoStack>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class ObjectSnapshot;
 
@@ -81,6 +82,23 @@ public:
     void remove(ElementRef element);
     // Brings this element (not the rest of its object) to the front of the stacking order.
     void bringToFront(ElementRef element);
+
+    // Operations on several objects at once, one step for all of them. An element that does not
+    // exist is passed over; the parts of one object count once.
+    // A drop of a group: each object's top left corner moves by `offset` (whole twips), as its
+    // own drop would move it, and the group comes to the front in its own stacking order.
+    void dropAll(const std::vector<ElementRef>& elements, const QPointF& offset);
+    // A keyboard move of a group: consecutive nudges of the same group make one step.
+    void nudgeAll(const std::vector<ElementRef>& elements,
+                  const std::function<void(const ObjectParts&)>& edit);
+    // The same change of parts on every object, one step named `name`.
+    void setPropertiesAll(const std::vector<ElementRef>& elements, const QString& name,
+                          const std::function<void(const ObjectParts&)>& edit);
+    void removeAll(const std::vector<ElementRef>& elements);
+    // Adds a copy of every object of `objects` (in its stacking order, above everything) at the
+    // next free indexes, moved by `offset`; returns the new objects' canvas elements. Objects
+    // whose index space is full are left out.
+    std::vector<ElementRef> insertCopies(const Design& objects, const QPointF& offset);
 
     // Finishes a design just read before it takes the place of the current one (finds where its
     // pictures are); no step, no unsaved change.
@@ -137,6 +155,13 @@ private:
                     StepGesture gesture = {}, bool marksChanges = true);
     void pushObjectStep(const QString& name, ObjectSnapshot before, ObjectSnapshot after,
                         StepGesture gesture = {}, bool marksChanges = true);
+    // editObject for several objects: one step that restores all of them.
+    void editObjects(const std::vector<ElementRef>& carriers, const QString& name,
+                     const std::function<void()>& change, StepGesture gesture = {});
+    void pushGroupStep(const QString& name, std::vector<ObjectSnapshot> before,
+                       std::vector<ObjectSnapshot> after, StepGesture gesture = {});
+    // The carriers of the existing objects among the elements, each once, in the given order.
+    std::vector<ElementRef> existingCarriers(const std::vector<ElementRef>& elements) const;
     void restoreObject(const ObjectSnapshot& snapshot);
     void restoreWholeDesign(const WholeDesign& whole, bool replacesFormat);
     void restoreSheetFormat(const SheetFormat& format);

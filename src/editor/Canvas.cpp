@@ -3,6 +3,7 @@
 
 #include "base/BusyPointer.h"
 #include "document/DesignDocument.h"
+#include "editor/PlacementRules.h"
 #include "render/ObjectPainter.h"
 
 #include <QPaintEvent>
@@ -174,6 +175,29 @@ void Canvas::setOutline(const std::optional<QRectF>& twips) {
         update(outlinePixels(*outline_));
 }
 
+void Canvas::setSelectionBounds(std::vector<QRectF> twips, double handleTwips) {
+    if (twips.empty() && selectionBounds_.empty())
+        return;
+    selectionBounds_ = std::move(twips);
+    boundsHandleTwips_ = handleTwips;
+    update();
+}
+
+void Canvas::paintSelectionBounds(QPainter& painter) const {
+    if (selectionBounds_.empty())
+        return;
+    const QColor handleColour(255, 0, 0);
+    painter.setPen(QPen(handleColour, 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    for (const QRectF& bounds : selectionBounds_)
+        painter.drawRect(toPixels(bounds).normalized());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(handleColour);
+    for (const QRectF& bounds : selectionBounds_)
+        for (const QRectF& handle : PlacementRules::handleRects(bounds, boundsHandleTwips_))
+            painter.drawRect(toPixels(handle));
+}
+
 void Canvas::showPreview(const std::optional<Design>& design) {
     preview_ = design;
     invalidateObjects();
@@ -298,6 +322,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
     damage_ = QRectF();
     QPainter painter(this);
     painter.drawImage(QRectF(event->rect()), objectLayer_, devicePixels(event->rect()));
+    paintSelectionBounds(painter);
     if (outline_) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);

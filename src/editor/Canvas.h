@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class DesignDocument;
 class QPainter;
@@ -57,6 +58,10 @@ public:
 
     // The dotted outline of a drag or a resize, painted above everything and gone when cleared.
     void setOutline(const std::optional<QRectF>& twips);
+    // The bounds of selected objects other than the current one (whose handles are widgets of
+    // their own), each painted as a frame with its eight handles of side `handleTwips`.
+    void setSelectionBounds(std::vector<QRectF> twips, double handleTwips);
+    const std::vector<QRectF>& selectionBounds() const { return selectionBounds_; }
     // While a line's end is dragged the canvas shows this design, with the line where the
     // pointer has taken it, instead of the document's.
     void showPreview(const std::optional<Design>& design);
@@ -77,6 +82,7 @@ protected:
 private:
     void paintBackground();
     void paintLabelOutline(QPainter& painter) const;
+    void paintSelectionBounds(QPainter& painter) const;
     // The layers are kept at the screen's device pixels, so that they draw sharp on it.
     bool layersMatchScreen() const;
     // A rectangle of the widget in the device pixels of its layers.
@@ -112,6 +118,8 @@ private:
     QHash<quint32, QRectF> shownAreas_;
     QRectF damage_;
     std::optional<QRectF> outline_;
+    std::vector<QRectF> selectionBounds_;
+    double boundsHandleTwips_ = 0;
     std::optional<Design> preview_;
     // The pictures of the image objects, read once for every paint that shows them.
     ImageCache pictures_;

@@ -68,7 +68,7 @@ bool CanvasMouse::eventFilter(QObject* watched, QEvent* event) {
     switch (type) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton)
-            press(twips);
+            press(twips, mouse->modifiers());
         break;
     case QEvent::MouseMove:
         moveTo(twips, mouse->buttons());
@@ -80,18 +80,81 @@ bool CanvasMouse::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void CanvasMouse::press(const QPointF& twips) {
+void CanvasMouse::press(const QPointF& twips, Qt::KeyboardModifiers modifiers) {
+    const bool adding = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
     const std::optional<ElementRef> element = c_.canvas.elementAt(twips);
+    draggingGroup_ = false;
     if (!element) {
         mode_ = Mode::CanvasPress;
+        bandStart_ = twips;
+        bandAdds_ = adding;
+        bandShown_ = false;
         return;
     }
     pressed_ = *element;
+    if (adding && c_.selection.selectedObject()) {
+        toggle(*element);
+        if (c_.selection.isSelected(*element) && !c_.document.design().isLocked(*element))
+            startGroupDrag(twips);
+        return;
+    }
     if (c_.document.design().isLocked(*element)) {
         mode_ = Mode::LockedPress;
         return;
     }
+    if (c_.selection.severalSelected() && c_.selection.isSelected(*element)) {
+        startGroupDrag(twips);
+        clickSelectsAlone_ = true;
+        return;
+    }
     startDrag(*element, twips);
+}
+
+void CanvasMouse::toggle(ElementRef element) {
+    c_.selection.hideHandles();
+    c_.selection.hideEndMarks();
+    if (c_.selection.isSelected(element))
+        c_.selection.remove(element);
+    else
+        c_.selection.add(element);
+    if (!c_.selection.selectedObject()) {
+        clickCanvas();
+        return;
+    }
+    showCurrent();
+}
+
+void CanvasMouse::showCurrent() {
+    const ElementRef current = *c_.selection.selectedObject();
+    c_.panels.showObjectPanel(c_.document, current);
+    if (current.collection != Collection::Rotextbox)
+        c_.selection.takeAspectRatio();
+    if (isLine(c_.document.design(), current)) {
+        c_.selection.placeEndMarks();
+        c_.selection.showEndMarks();
+        return;
+    }
+    c_.selection.showHandlesAgain();
+}
+
+std::vector<ElementRef> CanvasMouse::movableSelection() const {
+    std::vector<ElementRef> movable;
+    for (const ElementRef element : c_.selection.selectedObjects())
+        if (!c_.document.design().isLocked(element))
+            movable.push_back(element);
+    return movable;
+}
+
+void CanvasMouse::startGroupDrag(const QPointF& twips) {
+    mode_ = Mode::Dragging;
+    draggingGroup_ = true;
+    clickSelectsAlone_ = false;
+    grabbedAt_ = twips;
+    c_.selection.hideHandles();
+    c_.selection.hideEndMarks();
+    groupBounds_ = QRectF();
+    for (const ElementRef element : movableSelection())
+        groupBounds_ = groupBounds_.united(c_.document.design().box(element));
 }
 
 void CanvasMouse::startDrag(ElementRef element, const QPointF& twips) {
@@ -111,10 +174,14 @@ void CanvasMouse::startDrag(ElementRef element, const QPointF& twips) {
 void CanvasMouse::moveTo(const QPointF& twips, Qt::MouseButtons buttons) {
     switch (mode_) {
     case Mode::Dragging: {
-        const QRectF box = c_.document.design().box(pressed_);
+        const QRectF box = draggingGroup_ ? groupBounds_ : c_.document.design().box(pressed_);
         c_.canvas.setOutline(box.translated(twips - *grabbedAt_));
         break;
     }
+    case Mode::CanvasPress:
+        if (buttons == Qt::LeftButton)
+            moveBand(twips);
+        break;
     case Mode::Resizing:
         if (buttons != Qt::LeftButton)
             break;
@@ -143,7 +210,9 @@ void CanvasMouse::release(const QPointF& twips, Qt::MouseButton button) {
         grabbedAt_.reset();
         break;
     case Mode::CanvasPress:
-        if (c_.canvas.rect().contains(c_.canvas.toPixels(twips)))
+        if (bandShown_)
+            releaseBand(twips);
+        else if (c_.canvas.rect().contains(c_.canvas.toPixels(twips)) && !bandAdds_)
             clickCanvas();
         break;
     case Mode::LockedPress:
@@ -161,6 +230,39 @@ void CanvasMouse::release(const QPointF& twips, Qt::MouseButton button) {
     }
 }
 
+void CanvasMouse::moveBand(const QPointF& twips) {
+    // A few pixels of slack keep a shaky click a click.
+    const QPoint moved = c_.canvas.toPixels(twips) - c_.canvas.toPixels(bandStart_);
+    if (!bandShown_ && moved.manhattanLength() < 3)
+        return;
+    bandShown_ = true;
+    c_.canvas.setOutline(QRectF(bandStart_, twips).normalized());
+}
+
+void CanvasMouse::releaseBand(const QPointF& twips) {
+    c_.canvas.setOutline(std::nullopt);
+    bandShown_ = false;
+    const QRectF band = QRectF(bandStart_, twips).normalized();
+    const Design& design = c_.document.design();
+    std::vector<ElementRef> enclosed =
+        bandAdds_ ? c_.selection.selectedObjects() : std::vector<ElementRef>();
+    for (const ElementRef element : design.stackingOrder()) {
+        if (element.collection == Collection::Shapebox || element.collection == Collection::Linebox)
+            continue; // a figure is selected with its carrier label
+        if (band.contains(design.box(element)) &&
+            std::find(enclosed.begin(), enclosed.end(), element) == enclosed.end())
+            enclosed.push_back(element);
+    }
+    c_.selection.hideHandles();
+    c_.selection.hideEndMarks();
+    if (enclosed.empty()) {
+        clickCanvas();
+        return;
+    }
+    c_.selection.selectAll(enclosed);
+    showCurrent();
+}
+
 void CanvasMouse::drop(const QPointF& twips) {
     const ElementRef source = pressed_;
     const std::optional<ElementRef> target = c_.canvas.elementAt(twips);
@@ -173,6 +275,10 @@ void CanvasMouse::drop(const QPointF& twips) {
     // that moved nothing leaves the design and its history alone.
     const QPointF moved(NumberRules::roundHalfEven(twips.x() - grabbedAt_->x()),
                         NumberRules::roundHalfEven(twips.y() - grabbedAt_->y()));
+    if (draggingGroup_) {
+        dropGroup(moved);
+        return;
+    }
     if (!moved.isNull())
         c_.document.drop(source, c_.document.design().box(source).topLeft() + moved);
     const Design& design = c_.document.design();
@@ -186,6 +292,15 @@ void CanvasMouse::drop(const QPointF& twips) {
     c_.selection.showHandlesAgain();
     if (source.collection == Collection::Textbox && design.Shapebox.contains(source.index))
         c_.selection.takeAspectRatio();
+}
+
+void CanvasMouse::dropGroup(const QPointF& moved) {
+    if (!moved.isNull())
+        c_.document.dropAll(movableSelection(), moved);
+    else if (clickSelectsAlone_)
+        c_.selection.select(pressed_);
+    if (c_.selection.selectedObject())
+        showCurrent();
 }
 
 void CanvasMouse::offerUnlock(ElementRef element) {

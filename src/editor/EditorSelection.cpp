@@ -39,12 +39,20 @@ EditorSelection::EditorSelection(Canvas& canvas, DesignDocument& document, AppSt
         endMarks_[i]->setColour(endMarkColour);
     }
     connect(&canvas, &Canvas::viewChanged, this, &EditorSelection::followCanvas);
+    // The other selected objects' bounds follow them through every change and its undo.
+    connect(&document, &DesignDocument::changed, this, [this](ElementRef element) {
+        if (group_.size() > 1 && isSelected(Design::carrierOf(element)))
+            showGroupBounds();
+    });
 }
 
 void EditorSelection::clear() {
     hideHandles();
     hideEndMarks();
     selected_.reset();
+    group_.clear();
+    showGroupBounds();
+    emit selectionChanged();
     state_.AspectRatio = 0;
 }
 
@@ -75,6 +83,64 @@ void EditorSelection::showHandles() {
     for (SelectionMarker* handle : handles_)
         handle->show();
     hideEndMarks();
+}
+
+std::vector<ElementRef> EditorSelection::selectedObjects() const {
+    std::vector<ElementRef> objects;
+    objects.reserve(group_.size());
+    for (const ElementRef element : group_)
+        if (document_.design().contains(element))
+            objects.push_back(element);
+    return objects;
+}
+
+bool EditorSelection::isSelected(ElementRef element) const {
+    return std::find(group_.begin(), group_.end(), element) != group_.end();
+}
+
+void EditorSelection::select(ElementRef element) {
+    selectAll({element});
+}
+
+void EditorSelection::add(ElementRef element) {
+    if (isSelected(element))
+        group_.erase(std::find(group_.begin(), group_.end(), element));
+    group_.push_back(element);
+    selected_ = element;
+    showGroupBounds();
+    emit selectionChanged();
+}
+
+void EditorSelection::remove(ElementRef element) {
+    if (!isSelected(element))
+        return;
+    group_.erase(std::find(group_.begin(), group_.end(), element));
+    if (selected_ == element) {
+        hideHandles();
+        hideEndMarks();
+        selected_ = group_.empty() ? std::nullopt : std::optional<ElementRef>(group_.back());
+    }
+    showGroupBounds();
+    emit selectionChanged();
+}
+
+void EditorSelection::selectAll(const std::vector<ElementRef>& elements) {
+    group_ = elements;
+    selected_ = group_.empty() ? std::nullopt : std::optional<ElementRef>(group_.back());
+    showGroupBounds();
+    emit selectionChanged();
+}
+
+void EditorSelection::showGroupBounds() {
+    std::vector<QRectF> bounds;
+    if (group_.size() > 1) {
+        const Design& design = document_.design();
+        bounds.reserve(group_.size());
+        for (const ElementRef element : group_)
+            if (element != selected_ && design.contains(element))
+                bounds.push_back(design.box(element));
+    }
+    canvas_.setSelectionBounds(std::move(bounds), markerTwips());
 }
 
 std::optional<ElementRef> EditorSelection::selectedIn(Collection collection) const {
@@ -133,6 +199,7 @@ void EditorSelection::showEndMarks() {
 }
 
 void EditorSelection::followCanvas() {
+    showGroupBounds();
     if (!selected_ || !document_.design().contains(*selected_))
         return;
     syncSelection();

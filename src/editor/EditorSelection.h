@@ -1,5 +1,7 @@
-// The Form Editor's one selected object and what shows it: SelectedObject, the RubberBand in
-// screen pixels, the eight resize handles and the two line end marks on the canvas.
+// The Form Editor's selected objects and what shows them: the objects in the order they were
+// selected, with the current one (SelectedObject) whose panel shows, the RubberBand in screen
+// pixels, the eight resize handles and the two line end marks on the canvas around the current
+// object, and the bounds with handles that the canvas paints around every other selected object.
 // ShowHandles, SyncSelection and the end-mark placing act here; the aspect ratio lives in the
 // application state.
 #pragma once
@@ -10,6 +12,7 @@
 #include <QRect>
 #include <array>
 #include <optional>
+#include <vector>
 
 class Canvas;
 class DesignDocument;
@@ -21,12 +24,26 @@ class EditorSelection : public QObject {
 public:
     EditorSelection(Canvas& canvas, DesignDocument& document, AppState& state);
 
+    // The current object: the one selected last.
     std::optional<ElementRef> selectedObject() const { return selected_; }
+    // Every selected object still in the design, in the order it was selected, the current one
+    // among them.
+    std::vector<ElementRef> selectedObjects() const;
+    bool isSelected(ElementRef element) const;
+    // Whether more than one object is selected.
+    bool severalSelected() const { return group_.size() > 1; }
     // The selected object when it is of this collection and still in the design.
     std::optional<ElementRef> selectedIn(Collection collection) const;
     // The selected text, bar code or POSTNET object: a label that carries no shape or line.
     std::optional<ElementRef> selectedLabel() const;
-    void select(ElementRef element) { selected_ = element; }
+    // This object alone.
+    void select(ElementRef element);
+    // Adds the object to the selection as its current one.
+    void add(ElementRef element);
+    // Takes the object out of the selection; the one selected before it becomes current.
+    void remove(ElementRef element);
+    // These objects, the last the current one; none leaves nothing selected.
+    void selectAll(const std::vector<ElementRef>& elements);
     // Nothing selected: no handles, no end marks, AspectRatio 0.
     void clear();
     // AspectRatio = Height / Width of the selected object.
@@ -62,11 +79,19 @@ public:
     // The markers' side in label twips at the canvas's zoom.
     double markerTwips() const;
 
+signals:
+    // Objects came into the selection or left it.
+    void selectionChanged();
+
 private:
     Canvas& canvas_;
     DesignDocument& document_;
     AppState& state_;
+    // Paints the bounds of the selected objects other than the current one, or none.
+    void showGroupBounds();
+
     std::optional<ElementRef> selected_;
+    std::vector<ElementRef> group_;
     QRect rubberBand_;
     std::array<SelectionMarker*, 8> handles_{};
     std::array<SelectionMarker*, 2> endMarks_{};

@@ -44,8 +44,23 @@ std::optional<ElementRef> FigurePanelCommands::selectedFigure(bool line) const {
 void FigurePanelCommands::style(bool line, const QString& name,
                                 const std::function<void(const ObjectParts&)>& edit) {
     keyboardSink_.setFocus();
-    if (const std::optional<ElementRef> figure = selectedFigure(line))
+    const std::optional<ElementRef> figure = selectedFigure(line);
+    if (!figure)
+        return;
+    if (!selection_.severalSelected()) {
         document_.setStyle(*figure, name, edit);
+        return;
+    }
+    // The panel shows the current object's kind; its choice goes to every selected figure of
+    // that kind, in one step.
+    const Design& design = document_.design();
+    std::vector<ElementRef> figures;
+    for (const ElementRef element : selection_.selectedObjects())
+        if (element.collection == Collection::Textbox &&
+            (line ? design.Linebox.contains(element.index)
+                  : design.Shapebox.contains(element.index)))
+            figures.push_back(element);
+    document_.setPropertiesAll(figures, name, edit);
 }
 
 void FigurePanelCommands::chooseLineWidth(qint16 width) {

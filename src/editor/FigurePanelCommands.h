@@ -1,7 +1,8 @@
 // The Line Panel and the Shape Panel at work: line width and style, border thickness and
-// style, fill pattern and the three colour buttons act on the selected line or shape. Each
-// choice is one undoable step that does not count as an unsaved change, and leaves the focus
-// in the keyboard sink.
+// style, fill pattern and the three colour buttons act on the selected line or shape, or, with
+// several objects selected, on every selected figure of the current one's kind. Each choice is
+// one undoable step that does not count as an unsaved change for one object (for several it
+// does), and leaves the focus in the keyboard sink.
 #pragma once
 
 #include "document/ElementRef.h"

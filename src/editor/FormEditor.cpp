@@ -16,6 +16,7 @@
 #include "editor/FileCommands.h"
 #include "editor/GraphicsPanelCommands.h"
 #include "editor/GridMenu.h"
+#include "editor/ObjectClipboard.h"
 #include "editor/ObjectCreation.h"
 #include "editor/PanelHints.h"
 #include "editor/PlaceholderCommands.h"
@@ -96,8 +97,14 @@ void FormEditor::buildEditing() {
                             *textPanel, *rotatedPanel);
     new GraphicsPanelCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_);
     new PanelHints(*panels_);
-    new EditMenuCommands(*panels_, *new CharacterPicker(this, view_->screenTwipsPerPixelX(),
-                                                        view_->screenTwipsPerPixelY()));
+    auto* clipboard = new ObjectClipboard(document_, state_, *selection_, *panels_, this);
+    new EditMenuCommands(
+        *panels_,
+        *new CharacterPicker(this, view_->screenTwipsPerPixelX(), view_->screenTwipsPerPixelY()),
+        *clipboard, *selection_);
+    // The commands that change the design rest while a print run goes on.
+    for (const char* name : {"mnuCut", "mnuPaste", "mnuDuplicate"})
+        editingCommands_->addAction(findChild<QAction*>(QLatin1String(name)));
     new CanvasMouse(
         {*canvas_, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
     connect(panels_, &PropertyPanels::snapToGridPressed, commands_,
@@ -222,6 +229,9 @@ void FormEditor::buildObjectsMenu() {
     QAction* remove = addCommand(menu, "removeobject", "&Remove  Object");
     editingCommands_->addAction(remove);
     connect(remove, &QAction::triggered, this, [this] { commands_->removeObject(); });
+    QAction* selectAll = addCommand(menu, "mnuSelectAll", "Select &All Objects",
+                                    QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+    connect(selectAll, &QAction::triggered, this, [this] { commands_->selectAllObjects(); });
     // Removal is offered while an object's handles or end marks show.
     connect(menu, &QMenu::aboutToShow, this, [this, remove] {
         remove->setEnabled(selection_->handlesShown() || selection_->endMarksShown());

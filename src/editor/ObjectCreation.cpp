@@ -8,6 +8,7 @@
 #include "document/LabelAutoSize.h"
 #include "editor/EditorSelection.h"
 #include "editor/ImageLoad.h"
+#include "editor/PlacementRules.h"
 #include "editor/PropertyPanels.h"
 #include "render/RotatedTextControl.h"
 
@@ -111,6 +112,42 @@ bool setUp(ObjectKind kind, const ObjectParts& parts) {
     return true;
 }
 
+// Moves a new object's every part by the offset.
+void shiftNew(const ObjectParts& parts, const QPointF& by) {
+    const auto dx = static_cast<float>(by.x());
+    const auto dy = static_cast<float>(by.y());
+    if (parts.image) {
+        parts.image->Left += dx;
+        parts.image->Top += dy;
+    }
+    if (parts.rotated) {
+        parts.rotated->Left += dx;
+        parts.rotated->Top += dy;
+    }
+    if (parts.label) {
+        parts.label->Left += dx;
+        parts.label->Top += dy;
+    }
+    if (parts.shape) {
+        parts.shape->Left += dx;
+        parts.shape->Top += dy;
+    }
+    if (parts.line) {
+        parts.line->X1 += dx;
+        parts.line->Y1 += dy;
+        parts.line->X2 += dx;
+        parts.line->Y2 += dy;
+    }
+}
+
+QPointF topLeftOf(const ObjectParts& parts) {
+    if (parts.image)
+        return {parts.image->Left, parts.image->Top};
+    if (parts.rotated)
+        return {parts.rotated->Left, parts.rotated->Top};
+    return {parts.label->Left, parts.label->Top};
+}
+
 } // namespace
 
 ObjectCreation::ObjectCreation(DesignDocument& document, AppState& state, Prompts& prompts,
@@ -118,15 +155,38 @@ ObjectCreation::ObjectCreation(DesignDocument& document, AppState& state, Prompt
     : QObject(parent), document_(document), state_(state), prompts_(prompts), selection_(selection),
       panels_(panels) {}
 
+std::vector<QPointF> ObjectCreation::placesOf(ObjectKind kind) const {
+    const Design& design = document_.design();
+    std::vector<QPointF> places;
+    for (const ElementRef element : design.stackingOrder())
+        if (element.collection != Collection::Shapebox &&
+            element.collection != Collection::Linebox && design.kindOf(element) == kind)
+            places.push_back(design.box(element).topLeft());
+    return places;
+}
+
 void ObjectCreation::create(ObjectKind kind) {
     std::unique_ptr<BusyPointer> busy;
+    // A new object never lies exactly on another of its kind: it moves down and right to the
+    // first free spot.
+    const std::vector<QPointF> taken = placesOf(kind);
+    const auto placeFree = [&](const ObjectParts& parts) {
+        const QPointF spot = topLeftOf(parts);
+        shiftNew(parts, PlacementRules::freeSpot(spot, taken,
+                                                 PlacementRules::placementStep(state_.GridSize)) -
+                            spot);
+    };
     const std::optional<ElementRef> element = document_.create(kind, [&](const ObjectParts& parts) {
-        if (kind != ObjectKind::Image)
-            return setUp(kind, parts);
+        if (kind != ObjectKind::Image) {
+            const bool made = setUp(kind, parts);
+            placeFree(parts);
+            return made;
+        }
         parts.image->Left = 100;
         parts.image->Top = 100;
         parts.image->Width = 720;
         parts.image->Height = 720;
+        placeFree(parts);
         const bool loaded = ImageLoad::chooseAndLoad(prompts_, state_.AppPath, *parts.image);
         busy = std::make_unique<BusyPointer>();
         return loaded;

@@ -1,11 +1,14 @@
 // The eight creation commands of the Objects menu and the tool bar: each makes one object of its
-// kind with its defaults at its fixed spot near the label's top left corner, selects it, shows
-// its panel and leaves it ready to drag or to type into. One undoable step each.
+// kind with its defaults at its spot near the label's top left corner (moved down and right by
+// placement steps while another object of the kind lies there), selects it, shows its panel and
+// leaves it ready to drag or to type into. One undoable step each.
 #pragma once
 
 #include "document/Design.h"
 
 #include <QObject>
+#include <QPointF>
+#include <vector>
 
 class Canvas;
 class DesignDocument;
@@ -24,6 +27,8 @@ public:
 
 private:
     void showSelection(ObjectKind kind);
+    // The top left corners of the design's objects of the kind.
+    std::vector<QPointF> placesOf(ObjectKind kind) const;
 
     DesignDocument& document_;
     AppState& state_;

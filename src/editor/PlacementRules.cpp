@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace PlacementRules {
 
@@ -200,6 +201,22 @@ void fitCarrierToLine(LabelPart& carrier, const LinePart& line) {
     carrier.Top = static_cast<float>(box.top());
     carrier.Width = static_cast<float>(box.width());
     carrier.Height = static_cast<float>(box.height());
+}
+
+double placementStep(int gridSize) {
+    constexpr int finestGrid = 72;
+    constexpr double stepWithoutGrid = 120;
+    return gridSize >= finestGrid ? gridSize : stepWithoutGrid;
+}
+
+QPointF freeSpot(const QPointF& spot, const std::vector<QPointF>& taken, double step) {
+    std::set<std::pair<double, double>> held;
+    for (const QPointF& point : taken)
+        held.emplace(point.x(), point.y());
+    QPointF candidate = spot;
+    while (held.count({candidate.x(), candidate.y()}))
+        candidate += QPointF(step, step);
+    return candidate;
 }
 
 } // namespace PlacementRules

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <array>
 #include <optional>
+#include <vector>
 
 struct LabelPart;
 struct LinePart;
@@ -48,6 +49,13 @@ std::optional<QRectF> snapSizeAndCorner(const QRectF& box, int gridSize);
 // End-point snap of a line: each end to a grid line, upwards when within a fifth of a step
 // below the next one.
 std::optional<QLineF> snapLineEnds(const QLineF& line, int gridSize);
+
+// The step between objects placed so that they do not cover each other (new, pasted and
+// duplicated objects): one grid step, or 120 twips when the grid is finer than 1/8 cm.
+double placementStep(int gridSize);
+// The first of `spot`, `spot` moved by one step down and right, by two ... that no point of
+// `taken` holds.
+QPointF freeSpot(const QPointF& spot, const std::vector<QPointF>& taken, double step);
 
 // One arrow-key step: by `step` towards `direction` (-1 or +1), landing on a multiple of it.
 std::optional<double> nudge(double value, int direction, int step);

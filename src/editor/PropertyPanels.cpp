@@ -106,8 +106,15 @@ void PropertyPanels::showOnly(QFrame* shown) {
 }
 
 void PropertyPanels::setEditMenuEnabled(bool enabled) {
+    textEditing_ = enabled;
     if (editMenu_)
-        editMenu_->setEnabled(enabled);
+        editMenu_->setEnabled(textEditing_ || objectCommandsOffered_);
+}
+
+void PropertyPanels::offerObjectCommands(bool offered) {
+    objectCommandsOffered_ = offered;
+    if (editMenu_)
+        editMenu_->setEnabled(textEditing_ || objectCommandsOffered_);
 }
 
 QFrame* PropertyPanels::panelOfLabel(ObjectKind kind) const {

@@ -49,9 +49,13 @@ public:
     // The panel of a new object, preset for it, its entry in the focus.
     void showNewObject(const Design& design, ElementRef element);
 
-    // The Edit menu, enabled for the kinds whose panel holds a text entry.
+    // The Edit menu, enabled for the kinds whose panel holds a text entry, and while its
+    // commands offer something to do with the selected objects or the clipboard's.
     void setEditMenu(QMenu* menu) { editMenu_ = menu; }
     QMenu* editMenu() const { return editMenu_; }
+    // No text entry to edit: the menu stays only for the object commands.
+    void closeTextEditing() { setEditMenuEnabled(false); }
+    void offerObjectCommands(bool offered);
 
     // The hint line below the panels.
     void showHint(const QString& hint);
@@ -91,4 +95,6 @@ private:
     ShapePanel* shape_;
     QLabel* hint_;
     QMenu* editMenu_ = nullptr;
+    bool textEditing_ = false;
+    bool objectCommandsOffered_ = false;
 };

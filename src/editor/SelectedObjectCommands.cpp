@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -56,8 +55,10 @@ void setLineEnds(LinePart& line, const QLineF& ends) {
 SelectedObjectCommands::SelectedObjectCommands(const Context& context)
     : QObject(&context.editor), c_(context) {
     qApp->installEventFilter(this);
-    connect(&c_.document, &DesignDocument::changed, this,
-            [this](ElementRef element) { touched_ = element; });
+    connect(&c_.document, &DesignDocument::changed, this, [this](ElementRef element) {
+        if (travelling_)
+            touched_.push_back(element);
+    });
 }
 
 bool SelectedObjectCommands::eventFilter(QObject* watched, QEvent* event) {
@@ -131,13 +132,12 @@ void SelectedObjectCommands::keyReleased(const QKeyEvent& key) {
 }
 
 void SelectedObjectCommands::nudge(int key, int step) {
-    const ElementRef element = *c_.selection.selectedObject();
     const int direction = key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 1;
     const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
     const auto moved = [&](float value) {
         return static_cast<float>(PlacementRules::nudge(value, direction, step).value_or(value));
     };
-    c_.document.nudge(element, [&](const ObjectParts& parts) {
+    const auto edit = [&](const ObjectParts& parts) {
         if (parts.line) {
             // Both ends alike; the carrier label is fitted around the line again.
             float& first = across ? parts.line->X1 : parts.line->Y1;
@@ -165,7 +165,11 @@ void SelectedObjectCommands::nudge(int key, int step) {
                 parts.shape->Top = parts.label->Top;
             }
         }
-    });
+    };
+    if (c_.selection.severalSelected())
+        c_.document.nudgeAll(c_.selection.selectedObjects(), edit);
+    else
+        c_.document.nudge(*c_.selection.selectedObject(), edit);
 }
 
 // After a key, a snap or an undo: the markers around the object where it now is. Handles mark
@@ -213,6 +217,10 @@ void SelectedObjectCommands::removeObject() {
     const std::optional<ElementRef> element = c_.selection.selectedObject();
     if (!element || !c_.document.design().contains(*element))
         return;
+    if (c_.selection.severalSelected()) {
+        removeObjects();
+        return;
+    }
     const QString question = removalQuestion(*element);
     const bool image = element->collection == Collection::Graphicsbox;
     bool removed = false;
@@ -229,11 +237,39 @@ void SelectedObjectCommands::removeObject() {
     c_.selection.hideHandles();
     c_.selection.hideEndMarks();
     c_.panels.hideObjectPanels();
-    if (QMenu* editMenu = c_.panels.editMenu())
-        editMenu->setEnabled(false);
+    c_.panels.closeTextEditing();
     // A cancelled image stays the selection, without its handles and panel.
     if (removed)
         c_.selection.clear();
+}
+
+void SelectedObjectCommands::removeObjects() {
+    const std::vector<ElementRef> objects = c_.selection.selectedObjects();
+    const QString question =
+        QStringLiteral("Are you sure you want to delete these %1 objects?").arg(objects.size());
+    if (c_.prompts.message(question, c_.state.AppTitle, Prompts::Icon::Question,
+                           Prompts::Buttons::OkCancel) != Prompts::Answer::Ok)
+        return;
+    c_.document.removeAll(objects);
+    c_.panels.hideObjectPanels();
+    c_.panels.closeTextEditing();
+    c_.selection.clear();
+}
+
+void SelectedObjectCommands::selectAllObjects() {
+    std::vector<ElementRef> objects;
+    for (const ElementRef element : c_.document.design().stackingOrder())
+        if (element.collection != Collection::Shapebox && element.collection != Collection::Linebox)
+            objects.push_back(element); // a figure comes with its carrier label
+    if (objects.empty())
+        return;
+    c_.keyboardSink.setFocus();
+    c_.selection.hideHandles();
+    c_.selection.hideEndMarks();
+    c_.selection.selectAll(objects);
+    c_.selection.takeAspectRatio();
+    c_.panels.showObjectPanel(c_.document, objects.back());
+    showSelectionAgain(false);
 }
 
 void SelectedObjectCommands::setLocked(bool checked) {
@@ -289,22 +325,30 @@ void SelectedObjectCommands::redo() {
 }
 
 void SelectedObjectCommands::travel(bool back) {
-    touched_.reset();
+    touched_.clear();
     QUndoStack& stack = c_.document.undoStack();
     if (back ? !stack.canUndo() : !stack.canRedo())
         return;
+    travelling_ = true;
     back ? stack.undo() : stack.redo();
+    travelling_ = false;
     c_.selection.hideHandles();
     c_.selection.hideEndMarks();
-    if (!touched_ || !c_.document.design().contains(*touched_)) {
+    // The step's objects that are still there become the selection, the last one current.
+    std::vector<ElementRef> touched;
+    for (const ElementRef element : std::exchange(touched_, {}))
+        if (c_.document.design().contains(element) &&
+            std::find(touched.begin(), touched.end(), element) == touched.end())
+            touched.push_back(element);
+    if (touched.empty()) {
         c_.panels.hideObjectPanels();
         c_.selection.clear();
         c_.document.markChanged();
         return;
     }
-    c_.selection.select(*touched_);
+    c_.selection.selectAll(touched);
     c_.selection.takeAspectRatio();
     // Showing the panel must not write to the object: a new step would end the redo history.
-    c_.panels.showObjectPanel(c_.document, *touched_);
+    c_.panels.showObjectPanel(c_.document, touched.back());
     showSelectionAgain(true);
 }

@@ -1,4 +1,4 @@
-// What the user does to the selected object without dragging it: the arrow keys and Delete (on
+// What the user does to the selected objects without dragging them: the arrow keys and Delete (on
 // the key's release, once however long it is held, whatever control has the focus except the
 // panels' text entries, and the arrows not where a list or entry uses them), Remove
 // Object with its question by kind, Locked, the Snap-to-Grid buttons, and Undo and Redo, which
@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSet>
 #include <optional>
+#include <vector>
 
 class Canvas;
 class DesignDocument;
@@ -37,7 +38,10 @@ public:
 
     explicit SelectedObjectCommands(const Context& context);
 
+    // Removes the selected object, or every selected object after one question.
     void removeObject();
+    // Every object of the design, the topmost the current one.
+    void selectAllObjects();
     // The Locked command was triggered and shows `checked` now.
     void setLocked(bool checked);
     void snapToGrid();
@@ -56,11 +60,14 @@ private:
     void nudge(int key, int step);
     void showSelectionAgain(bool lineChanged);
     QString removalQuestion(ElementRef element) const;
+    void removeObjects();
     // Undo or redo, then the selection on the object the step touched.
     void travel(bool back);
 
     Context c_;
-    std::optional<ElementRef> touched_;
+    // The objects the last undo or redo changed.
+    std::vector<ElementRef> touched_;
+    bool travelling_ = false;
     bool keysEnabled_ = true;
     // The arrow keys pressed afresh and not yet released: only their release moves.
     QSet<int> pressedArrows_;

@@ -78,5 +78,9 @@ TEST_F(EditMenuTest, TheMenuFollowsTheKindAndTheFocusedEntry) {
     EXPECT_EQ(enabledItems(), QStringList{}) << "the focus in a list";
 
     create("mnuSquare");
-    EXPECT_FALSE(panels->Editmenu->isEnabled());
+    editor->keyboardSink()->setFocus();
+    EXPECT_TRUE(panels->Editmenu->isEnabled()) << "for the square's object commands";
+    EXPECT_EQ(enabledItems(), (QStringList{"mnuCut", "mnuCopy"})) << "no text command for a square";
+    click({3000, 3000});
+    EXPECT_FALSE(panels->Editmenu->isEnabled()) << "nothing selected, no objects to paste";
 }

@@ -161,16 +161,55 @@ TEST_F(ObjectCreationTest, EachCommandMakesItsKindWithItsDefaultsPanelAndMarkers
     EXPECT_EQ(design().Graphicsbox.at(1)->Tag, picture);
 }
 
-TEST_F(ObjectCreationTest, ANewObjectTakesTheSelectionAtTheSameSpotInFront) {
+TEST_F(ObjectCreationTest, ANewObjectTakesTheSelectionOffTheSpotOfItsKindInFront) {
+    state().GridSize = 360;
     const ElementRef first = create("mnuSquare");
     const ElementRef second = create("mnuSquare");
     EXPECT_EQ(second.index, first.index + 1);
-    EXPECT_EQ(box(first), box(second));
-    EXPECT_EQ(canvas->elementAt({400, 200}), second);
+    EXPECT_EQ(box(second), box(first).translated(360, 360)) << "never covering the first";
+    EXPECT_EQ(canvas->elementAt(box(second).topLeft() + QPointF(100, 100)), second);
     create("mnuHorizontalline");
     EXPECT_FALSE(visible(selection->handle(0))) << "the square's handles went with it";
     EXPECT_TRUE(visible(selection->endMark(1)));
     EXPECT_EQ(selection->endMark(0)->geometry().topLeft(), pixel({152, 152}));
+}
+
+TEST_F(ObjectCreationTest, EachNewObjectTakesTheNextFreeSpotOfItsKind) {
+    const struct {
+        const char* command;
+        int grid;
+        double step;
+    } rows[] = {
+        {"addobjectmenu", 360, 360}, {"mnuRotated", 288, 288}, {"mnuHorizontalline", 576, 576},
+        {"mnuCircle", 12, 120},      {"mnuBarcode", 72, 72},   {"mnuPostNet", 360, 360},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        document().clear();
+        state().GridSize = static_cast<qint16>(row.grid);
+        const ElementRef first = create(row.command);
+        const ElementRef second = create(row.command);
+        const ElementRef third = create(row.command);
+        const QPointF step(row.step, row.step);
+        EXPECT_EQ(box(second).topLeft(), box(first).topLeft() + step);
+        EXPECT_EQ(box(third).topLeft(), box(first).topLeft() + 2 * step);
+        EXPECT_EQ(box(third).size(), box(first).size());
+        if (const LinePart* line = design().Linebox.at(third.index)) {
+            EXPECT_EQ(QLineF(line->X1, line->Y1, line->X2, line->Y2),
+                      QLineF(200, 200, 1280, 200).translated(2 * step))
+                << "a line moves whole";
+        }
+        // The spot of a moved-away object is free again; other kinds do not count.
+        const QPointF start = box(first).topLeft();
+        document().move(first, {3000, 3000});
+        create(row.command == std::string("mnuCircle") ? "mnuSquare" : "mnuCircle");
+        EXPECT_EQ(box(create(row.command)).topLeft(), start);
+    }
+    prompts.answerFile(writePicture());
+    const ElementRef picture = create("addobjectmenu2");
+    prompts.answerFile(writePicture());
+    EXPECT_EQ(box(create("addobjectmenu2")).topLeft(), box(picture).topLeft() + QPointF(360, 360))
+        << "a picture never covers another";
 }
 
 TEST_F(ObjectCreationTest, ACancelledImageLeavesAHoleAndTheDesignAsItWas) {

@@ -112,3 +112,15 @@ TEST(PlacementRulesTest, TheCarrierCoversTheLineAndIsAtLeast192Across) {
     EXPECT_EQ(carrierAroundLine({200, 100, 1080, 200}, {500, 200, 550, 900}),
               QRectF(404, 200, 192, 700));
 }
+
+TEST(PlacementRulesTest, APlacementStepsDownAndRightToTheFirstFreeSpot) {
+    EXPECT_EQ(placementStep(360), 360);
+    EXPECT_EQ(placementStep(72), 72);
+    EXPECT_EQ(placementStep(12), 120) << "the grid switched off";
+    EXPECT_EQ(freeSpot({300, 100}, {}, 360), QPointF(300, 100));
+    EXPECT_EQ(freeSpot({300, 100}, {{300, 100}, {1020, 820}}, 360), QPointF(660, 460));
+    EXPECT_EQ(freeSpot({300, 100}, {{660, 460}, {300, 100}, {1020, 820}}, 360),
+              QPointF(1380, 1180));
+    EXPECT_EQ(freeSpot({300, 100}, {{300, 101}}, 360), QPointF(300, 100))
+        << "only an exact cover counts";
+}

@@ -53,7 +53,7 @@ TEST_F(TextPanelTest, TypingSetsTheCaptionAndBlanksGiveTheKindsPlaceholder) {
         parts.label->Caption = QStringLiteral("Barcode");
     });
     click({3000, 3000});
-    click({310, 110});
+    click(box(text).topLeft() + QPointF(10, 10));
     EXPECT_EQ(selection->selectedObject(), text);
     EXPECT_EQ(panels->Field0->toPlainText(), "");
 }
