@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QStringList>
 
 class Design;
 class DesignDocument;
@@ -52,6 +53,10 @@ public:
     // The Edit menu, enabled for the kinds whose panel holds a text entry.
     void setEditMenu(QMenu* menu) { editMenu_ = menu; }
     QMenu* editMenu() const { return editMenu_; }
+
+    // The Import lists of the Text, Rotated Text and Graphics Panels name the fields of the
+    // design's data file; none: they offer field numbers.
+    void nameFields(const QStringList& names);
 
     // The hint line below the panels.
     void showHint(const QString& hint);
