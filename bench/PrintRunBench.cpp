@@ -207,6 +207,10 @@ BENCHMARK(baselinePdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(printRunToNothing)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 // 300 000 records: 10 000 sheets.
 BENCHMARK(printRunToNothing)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(printCsvShrinkingToNothing)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(printCsvShrinkingToNothing)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(printCsvShrinkingToPdf)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(printFixedQrCodes)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);

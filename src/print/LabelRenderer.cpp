@@ -142,7 +142,7 @@ bool LabelRenderer::printFitted(const LabelPart& label, const QString& text) {
     for (const LabelTextFit::Line& line : fit.lines) {
         surface_.CurrentX = line.offset.x();
         surface_.CurrentY = line.offset.y();
-        surface_.print(line.text);
+        surface_.printLine(line.text);
     }
     surface_.unclip();
     surface_.FontSize = label.FontSize;

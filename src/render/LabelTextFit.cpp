@@ -5,10 +5,11 @@
 #include "document/LabelPart.h"
 
 #include <QFontMetricsF>
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -18,44 +19,84 @@ constexpr double sizeStep = 0.5;
 // Measurements in twips are floating point: a line as wide as its box fits.
 constexpr double slack = 0.01;
 
+// A font's metrics with the advances of the characters that print one after another without
+// shaping (Latin, Greek aside, before the combining marks), kept as they are first measured: a
+// run measures the same few hundred characters on every label, and shaping a line costs far
+// more than adding up its characters. Lines with any other character are shaped. Kerning draws
+// such letters closer rather than apart, so a line measured by its characters fits no box that
+// its shaped text would overrun.
+class MeasuredFont {
+public:
+    explicit MeasuredFont(const QFont& font) : metrics(font) { advances_.fill(-1); }
+
+    double width(const QString& line) {
+        double sum = 0;
+        for (const QChar c : line) {
+            const char16_t code = c.unicode();
+            if (code >= advances_.size())
+                return metrics.horizontalAdvance(line);
+            double& advance = advances_[code];
+            if (advance < 0)
+                advance = metrics.horizontalAdvance(c);
+            sum += advance;
+        }
+        return sum;
+    }
+
+    const QFontMetricsF metrics;
+
+private:
+    std::array<double, 0x300> advances_;
+};
+
 // Fonts measured lately: every label of a run tries the same few sizes of the same face, and
 // building a font's metrics costs far more than measuring a line with them.
-const QFontMetricsF& metricsOf(const LabelPart& label, double points) {
+MeasuredFont& measuredFont(const LabelPart& label, double points) {
     struct Measured {
         QString name;
         double points;
         bool bold;
         bool underline;
         bool italic;
-        QFontMetricsF metrics;
+        std::unique_ptr<MeasuredFont> font;
     };
     constexpr size_t kept = 64;
     thread_local std::vector<Measured> measured;
     for (const Measured& m : measured)
         if (m.points == points && m.bold == label.FontBold && m.italic == label.FontItalic &&
             m.underline == label.FontUnderline && m.name == label.FontName)
-            return m.metrics;
+            return *m.font;
     if (measured.size() == kept)
         measured.clear();
-    measured.push_back({label.FontName, points, label.FontBold, label.FontUnderline,
-                        label.FontItalic,
-                        QFontMetricsF(TwipsFont::make(label.FontName, points, label.FontBold,
-                                                      label.FontUnderline, label.FontItalic))});
-    return measured.back().metrics;
+    measured.push_back(
+        {label.FontName, points, label.FontBold, label.FontUnderline, label.FontItalic,
+         std::make_unique<MeasuredFont>(TwipsFont::make(label.FontName, points, label.FontBold,
+                                                        label.FontUnderline, label.FontItalic))});
+    return *measured.back().font;
 }
 
+// The text's lines, ended by CR LF, CR alone or LF alone. Every label of a run splits its text,
+// so the line ends are found by hand rather than by a regular expression.
 QStringList paragraphsOf(const QString& text) {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    if (!text.contains(u'\r') && !text.contains(u'\n'))
-        return {text};
-    return text.split(lineEnd);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    return lines;
 }
 
 // Breaks a line between words so that each piece fits `width`; a word wider than the width
 // stands alone on its line.
-void wrapInto(QStringList& lines, const QString& paragraph, double width,
-              const QFontMetricsF& metrics) {
-    if (metrics.horizontalAdvance(paragraph) <= width + slack) {
+void wrapInto(QStringList& lines, const QString& paragraph, double width, MeasuredFont& font) {
+    if (font.width(paragraph) <= width + slack) {
         lines.append(paragraph);
         return;
     }
@@ -63,7 +104,7 @@ void wrapInto(QStringList& lines, const QString& paragraph, double width,
     QString line = words.front();
     for (qsizetype i = 1; i < words.size(); ++i) {
         const QString longer = line + u' ' + words[i];
-        if (metrics.horizontalAdvance(longer) <= width + slack) {
+        if (font.width(longer) <= width + slack) {
             line = longer;
         } else {
             lines.append(line);
@@ -80,21 +121,21 @@ struct Attempt {
 };
 
 Attempt attempt(const LabelPart& label, const QStringList& paragraphs, double points) {
-    const QFontMetricsF& metrics = metricsOf(label, points);
+    MeasuredFont& font = measuredFont(label, points);
     Attempt made;
     for (const QString& paragraph : paragraphs) {
         if (label.WordWrap)
-            wrapInto(made.lines, paragraph, label.Width, metrics);
+            wrapInto(made.lines, paragraph, label.Width, font);
         else
             made.lines.append(paragraph);
     }
     double widest = 0;
     for (const QString& line : made.lines) {
-        made.widths.push_back(metrics.horizontalAdvance(line));
+        made.widths.push_back(font.width(line));
         widest = std::max(widest, made.widths.back());
     }
     made.fits = widest <= label.Width + slack &&
-                metrics.lineSpacing() * double(made.lines.size()) <= label.Height + slack;
+                font.metrics.lineSpacing() * double(made.lines.size()) <= label.Height + slack;
     return made;
 }
 
@@ -138,8 +179,9 @@ LabelTextFit LabelTextFit::of(const LabelPart& label, const QString& text) {
             made = attempt(label, paragraphs, points);
         }
     }
-    const QFontMetricsF& metrics = metricsOf(label, points);
+    const QFontMetricsF& metrics = measuredFont(label, points).metrics;
     LabelTextFit fit;
+    fit.lines.reserve(size_t(made.lines.size()));
     fit.points = points;
     fit.ascent = metrics.ascent();
     fit.fits = made.fits;

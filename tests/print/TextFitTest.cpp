@@ -217,3 +217,16 @@ TEST_F(TextFitTest, TheRunNamesOnceTheRecordsWhoseTextWasCut) {
         EXPECT_EQ(lines[11], "They were printed cut at their boxes.");
     }
 }
+
+TEST_F(TextFitTest, LinesEndAtCrLfAtCrAloneAndAtLfAlone) {
+    LabelPart label;
+    label.WordWrap = true;
+    label.Width = 5000;
+    label.Height = 5000;
+    const LabelTextFit fit = LabelTextFit::of(label, "one\r\ntwo\rthree\nfour\r\n\r\nsix");
+    QStringList lines;
+    for (const LabelTextFit::Line& line : fit.lines)
+        lines << line.text;
+    EXPECT_EQ(lines, QStringList({"one", "two", "three", "four", "", "six"}));
+    EXPECT_TRUE(fit.fits);
+}
