@@ -29,6 +29,27 @@ inline QString importFile(int records) {
     return path;
 }
 
+// The same addresses as a spreadsheet writes them, under a header of column names; every
+// seventh name is long enough that its label's text has to shrink to fit its box.
+inline QString csvImportFile(int records) {
+    const QString path = folder().filePath(QStringLiteral("addresses-%1.csv").arg(records));
+    if (QFile::exists(path))
+        return path;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("name,street,city,code\r\n");
+    for (int i = 1; i <= records; ++i) {
+        const QString name = i % 7 == 0
+                                 ? QStringLiteral("Bartholomew Montgomery-Fitzgerald III %1").arg(i)
+                                 : QStringLiteral("Name %1").arg(i);
+        file.write(QStringLiteral("%2,%1 Main Street,\"City %1, ST 12345\",C%1\r\n")
+                       .arg(i)
+                       .arg(name)
+                       .toUtf8());
+    }
+    return path;
+}
+
 inline void smallLabels(Design& design) {
     standardFormat("mnuSmallLabels")->applyTo(design.SheetFormat);
 }
@@ -43,4 +64,13 @@ inline void addressLabel(Design& design) {
     add(ObjectKind::Text, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), 120, 60);
     add(ObjectKind::Text, QStringLiteral("*Numbering* 1"), 2900, 60);
     add(ObjectKind::Barcode, QStringLiteral("*Import*[4]"), 120, 780);
+}
+
+// The address text shrinks to fit a box from its corner to the serial number, three lines high.
+inline void shrinkAddressToFit(Design& design) {
+    LabelPart& address = *design.Textbox.at(1);
+    address.AutoSize = false;
+    address.ShrinkToFit = true;
+    address.Width = 2700;
+    address.Height = 660;
 }

@@ -3,7 +3,9 @@
 // the print run to PDF, a baseline that draws the same text and bars straight with QPainter on
 // QPdfWriter, and the print run on a surface that draws nothing. Labels printed and peak memory
 // are reported; a run that prints fewer labels than the file has records is an error. Run one
-// benchmark per process (--benchmark_filter) to compare sheet counts.
+// benchmark per process (--benchmark_filter) to compare sheet counts. The same labels from a
+// 300 000-record spreadsheet CSV with column names, each address shrinking to fit its box,
+// compare with the text-file runs by labels per second.
 #include "AddressLabels.h"
 #include "NullSurface.h"
 
@@ -64,14 +66,20 @@ void report(benchmark::State& run, int sheets, qint64 labels) {
     run.counters["peak_MB"] = peakMegabytes();
 }
 
-template <typename MakeSurface> void printRun(benchmark::State& run, MakeSurface makeSurface) {
+enum class Records { Text, CsvShrinkingToFit };
+
+template <typename MakeSurface>
+void printRun(benchmark::State& run, MakeSurface makeSurface, Records kind = Records::Text) {
     const int sheets = int(run.range(0));
-    const QString records = importFile(sheets * labelsPerSheet);
+    const QString records = kind == Records::Text ? importFile(sheets * labelsPerSheet)
+                                                  : csvImportFile(sheets * labelsPerSheet);
     qint64 labels = 0;
     for (auto _ : run) {
         Design design;
         smallLabels(design);
         addressLabel(design);
+        if (kind == Records::CsvShrinkingToFit)
+            shrinkAddressToFit(design);
         QuietView view(records);
         auto surface = makeSurface();
         ConsolePrompts prompts;
@@ -95,6 +103,23 @@ void printRunToPdf(benchmark::State& run) {
 
 void printRunToNothing(benchmark::State& run) {
     printRun(run, [] { return std::make_unique<NullSurface>(); });
+}
+
+// The address labels from a spreadsheet CSV with a header line of column names, the address
+// shrinking to fit its box on every label; compare labels per second with the runs above.
+void printCsvShrinkingToPdf(benchmark::State& run) {
+    printRun(
+        run,
+        [] {
+            return std::make_unique<PdfSurface>(folder().filePath(QStringLiteral("csv.pdf")),
+                                                QPageSize(QPageSize::Letter));
+        },
+        Records::CsvShrinkingToFit);
+}
+
+void printCsvShrinkingToNothing(benchmark::State& run) {
+    printRun(
+        run, [] { return std::make_unique<NullSurface>(); }, Records::CsvShrinkingToFit);
 }
 
 // The address labels with a QR code of one fixed text on every label: 3000 codes on 100 sheets,
@@ -180,4 +205,12 @@ void baselinePdf(benchmark::State& run) {
 BENCHMARK(printRunToPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(baselinePdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(printRunToNothing)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// 300 000 records: 10 000 sheets.
+BENCHMARK(printRunToNothing)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(printCsvShrinkingToNothing)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(printCsvShrinkingToPdf)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(printFixedQrCodes)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);

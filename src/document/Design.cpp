@@ -55,6 +55,7 @@ Design& Design::operator=(const Design& other) {
     ObjectCount = other.ObjectCount;
     RotatedCount = other.RotatedCount;
     SheetFormat = other.SheetFormat;
+    DataFile = other.DataFile;
     Graphicsbox.assign(other.Graphicsbox);
     Textbox.assign(other.Textbox);
     Shapebox.assign(other.Shapebox);
@@ -154,6 +155,7 @@ void Design::removeObject(ElementRef element) {
 }
 
 void Design::clear() {
+    DataFile.clear();
     Graphicsbox.clear();
     Textbox.clear();
     Shapebox.clear();

@@ -59,6 +59,9 @@ public:
 
     // The sheet format the form file's head keeps.
     ::SheetFormat SheetFormat;
+    // The import file the designer takes the field names and the shown record from; empty for
+    // none. Printing asks for its own import file.
+    QString DataFile;
 
     PartCollection<ImagePart> Graphicsbox;
     PartCollection<LabelPart> Textbox;

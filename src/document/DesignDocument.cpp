@@ -375,6 +375,19 @@ void DesignDocument::setSheetFormat(const SheetFormat& format) {
         [this](const SheetFormat& kept) { restoreSheetFormat(kept); }));
 }
 
+void DesignDocument::setDataFile(const QString& path) {
+    if (path == design_.DataFile)
+        return;
+    undoStack_.push(
+        new StateCommand<QString>(tr("Data File"), true, design_.DataFile, path,
+                                  [this](const QString& kept) { restoreDataFile(kept); }));
+}
+
+void DesignDocument::restoreDataFile(const QString& path) {
+    design_.DataFile = path;
+    emit dataFileChanged();
+}
+
 void DesignDocument::restoreSheetFormat(const SheetFormat& format) {
     design_.SheetFormat = format;
     emit sheetFormatChanged();

@@ -118,6 +118,8 @@ public:
     // new history: nothing before them can be undone.
     void clear();
     void setSheetFormat(const SheetFormat& format);
+    // The import file the designer shows fields and records of: one step, an unsaved change.
+    void setDataFile(const QString& path);
 
     // Writes the form file; on success it is the design's file and nothing is pending.
     bool save(const QString& path, QString* error = nullptr);
@@ -136,6 +138,7 @@ signals:
     void changed(ElementRef element);
     void reset();
     void sheetFormatChanged();
+    void dataFileChanged();
     void modifiedChanged(bool changesPending);
     void opened();
     void saved();
@@ -165,6 +168,7 @@ private:
     void restoreObject(const ObjectSnapshot& snapshot);
     void restoreWholeDesign(const WholeDesign& whole, bool replacesFormat);
     void restoreSheetFormat(const SheetFormat& format);
+    void restoreDataFile(const QString& path);
     bool editedSinceClean() const;
     void updateChangesPending();
 

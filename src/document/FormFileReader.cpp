@@ -145,6 +145,7 @@ public:
             value(text);
         else
             startSection(marker);
+        afterHead_ = false;
     }
 
     void finish() { endSection(); }
@@ -178,6 +179,9 @@ private:
     }
 
     void value(const QString& text) {
+        // The line right after the head names the data file, when the design has one.
+        if (marker_ == Marker::None && afterHead_)
+            design_.DataFile = text;
         if (marker_ == Marker::None)
             return;
         const int n = ++counter_;
@@ -405,6 +409,12 @@ private:
             return;
         case 20:
             return read(label.DragMode, text, leading);
+        case 21:
+            return read(label.ShrinkToFit, text, strict);
+        case 22:
+            return read(label.WordWrap, text, strict);
+        case 23:
+            return read(label.MinimumFontSize, text, strict);
         default:
             return fontValue(label, property, text);
         }
@@ -452,6 +462,7 @@ private:
     Design& design_;
     Reading reading_;
     Marker marker_ = Marker::None;
+    bool afterHead_ = true;
     int counter_ = 0;
     bool properties_ = false;
     bool captionStarted_ = false;

@@ -117,6 +117,14 @@ void writeLabel(Lines& lines, qint16 index, const LabelPart& label) {
     lines.text(label.LinkItem);
     lines.text(label.Tag);
     lines.whole(label.DragMode);
+    // How the text fits its box goes on lines after the last one earlier readers know, which
+    // they pass over; a label that does not fit its text is written as before.
+    if (label.ShrinkToFit || label.WordWrap ||
+        label.MinimumFontSize != LabelPart{}.MinimumFontSize) {
+        lines.boolean(label.ShrinkToFit);
+        lines.boolean(label.WordWrap);
+        lines.single(label.MinimumFontSize);
+    }
 }
 
 void writeRotated(Lines& lines, qint16 index, const RotatedPart& rotated) {
@@ -150,6 +158,10 @@ QString text(const Design& design) {
     lines.reserve(512 +
                   256 * (design.GraphicsCount + 2 * design.ObjectCount + design.RotatedCount));
     writeHead(lines, design.SheetFormat);
+    // The data file goes between the head and the first section, where earlier readers pass
+    // over every line; a design without one is written as before.
+    if (!design.DataFile.isEmpty())
+        lines.text(design.DataFile);
     writeAll(lines, design.Graphicsbox, writeImage);
     writeAll(lines, design.Shapebox, writeShape);
     writeAll(lines, design.Linebox, writeLine);

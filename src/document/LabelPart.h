@@ -29,6 +29,11 @@ struct LabelPart {
     qint16 DragMode = 0; // 1 movable, 0 locked
     // What a bar code ("barcode") prints its caption as; other kinds pass it over.
     BarcodeSymbology Symbology = BarcodeSymbology::Code39;
+    // A text whose box stays as it is drawn: its font shrinks, down to MinimumFontSize points,
+    // until the text fits the box, and its lines wrap between words at the box's width.
+    bool ShrinkToFit = false;
+    bool WordWrap = false;
+    float MinimumFontSize = 6;
 
     bool operator==(const LabelPart&) const = default;
 };

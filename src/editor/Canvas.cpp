@@ -287,8 +287,9 @@ void Canvas::paintObjectLayer() {
     // The design's objects lie above the grid; they are painted in twips.
     painter.scale(1.0 / twipsPerPixelX(), 1.0 / twipsPerPixelY());
     painter.translate(-viewOrigin_);
-    ObjectPainter(painter, screenTwipsPerPixelX_, pictures_)
-        .paint(preview_ ? *preview_ : document_.design());
+    ObjectPainter objects(painter, screenTwipsPerPixelX_, pictures_);
+    objects.showRecord(record_ ? &*record_ : nullptr);
+    objects.paint(preview_ ? *preview_ : document_.design());
     takeObjectAreas();
     objectLayerValid_ = true;
 }
@@ -304,10 +305,16 @@ void Canvas::paintObjectLayer(const QRectF& area) {
     painter.drawImage(QRectF(pixels), background_, devicePixels(pixels));
     painter.scale(1.0 / twipsPerPixelX(), 1.0 / twipsPerPixelY());
     painter.translate(-viewOrigin_);
-    ObjectPainter(painter, screenTwipsPerPixelX_, pictures_)
-        .paint(document_.design(),
-               QRectF(toTwips(pixels.topLeft()), toTwips(pixels.bottomRight() + QPoint(1, 1))),
-               penReach());
+    ObjectPainter objects(painter, screenTwipsPerPixelX_, pictures_);
+    objects.showRecord(record_ ? &*record_ : nullptr);
+    objects.paint(document_.design(),
+                  QRectF(toTwips(pixels.topLeft()), toTwips(pixels.bottomRight() + QPoint(1, 1))),
+                  penReach());
+}
+
+void Canvas::showRecord(const std::optional<ObjectPainter::ShownRecord>& record) {
+    record_ = record;
+    invalidateObjects();
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {

@@ -7,6 +7,7 @@
 #include "document/Design.h"
 #include "editor/GridLayout.h"
 #include "render/ImageCache.h"
+#include "render/ObjectPainter.h"
 
 #include <QHash>
 #include <QImage>
@@ -66,6 +67,10 @@ public:
     // pointer has taken it, instead of the document's.
     void showPreview(const std::optional<Design>& design);
 
+    // The placeholders show this record's values, as its label prints; none: as typed.
+    void showRecord(const std::optional<ObjectPainter::ShownRecord>& record);
+    const std::optional<ObjectPainter::ShownRecord>& shownRecord() const { return record_; }
+
     static QColor drawingColour() { return QColor(0, 128, 0); }
     static QColor outlineGuideColour() { return QColor(0, 90, 200); }
     static QFont rulerFont();
@@ -121,6 +126,7 @@ private:
     std::vector<QRectF> selectionBounds_;
     double boundsHandleTwips_ = 0;
     std::optional<Design> preview_;
+    std::optional<ObjectPainter::ShownRecord> record_;
     // The pictures of the image objects, read once for every paint that shows them.
     ImageCache pictures_;
 };

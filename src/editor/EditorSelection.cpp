@@ -6,6 +6,7 @@
 #include "editor/Canvas.h"
 #include "editor/PlacementRules.h"
 #include "editor/SelectionMarker.h"
+#include "render/LabelTextFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +22,12 @@ constexpr Qt::CursorShape handleCursors[8] = {
     Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor, Qt::SizeFDiagCursor,
     Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor, Qt::SizeFDiagCursor};
 
-bool hasFixedSize(ObjectKind kind) {
-    return kind == ObjectKind::Barcode || kind == ObjectKind::Postnet || kind == ObjectKind::Text ||
+// A text follows its caption, unless it fits its text to a box that the user sizes.
+bool hasFixedSize(const Design& design, ElementRef element) {
+    const ObjectKind kind = design.kindOf(element);
+    if (kind == ObjectKind::Text)
+        return !LabelTextFit::fitsToBox(*design.Textbox.at(element.index));
+    return kind == ObjectKind::Barcode || kind == ObjectKind::Postnet ||
            kind == ObjectKind::RotatedText;
 }
 
@@ -71,7 +76,7 @@ void EditorSelection::showHandles() {
     document_.markChanged();
     const std::array<QRectF, 8> places =
         PlacementRules::handleRects(design.box(*selected_), markerTwips());
-    const bool fixed = hasFixedSize(design.kindOf(*selected_));
+    const bool fixed = hasFixedSize(design, *selected_);
     for (int i = 0; i < 8; ++i) {
         placeMarker(handles_[i], places[i]);
         handles_[i]->setColour(fixed ? fixedHandle : movableHandle);

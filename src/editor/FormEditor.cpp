@@ -24,7 +24,9 @@
 #include "editor/RotatedPanelCommands.h"
 #include "editor/SelectedObjectCommands.h"
 #include "editor/SheetFormatCommands.h"
+#include "editor/ShowDataCommands.h"
 #include "editor/SymbologyCommands.h"
+#include "editor/TextFitCommands.h"
 #include "editor/TextPanelCommands.h"
 #include "editor/ToolBar.h"
 #include "formats/FormatTemplate.h"
@@ -73,6 +75,7 @@ FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& docume
     buildToolsMenu();
     buildHelpMenu();
     buildEditing();
+    new ShowDataCommands(*this, document_, prompts_, *panels_, *canvas_, *zoom_->menu());
     gridMenu_->checkStep(state_.GridSize);
     placeControls();
 
@@ -91,6 +94,7 @@ void FormEditor::buildEditing() {
     new FigurePanelCommands(document_, *selection_, *panels_, prompts_, *Utility_);
     auto* textPanel = new TextPanelCommands(document_, *selection_, *panels_, prompts_, *Utility_);
     new SymbologyCommands(document_, *selection_, *panels_, *Utility_);
+    new TextFitCommands(document_, *selection_, *panels_, *Utility_);
     auto* rotatedPanel =
         new RotatedPanelCommands(document_, *selection_, *panels_, prompts_, *Utility_);
     new PlaceholderCommands(document_, state_, *selection_, *panels_, prompts_, *Utility_,

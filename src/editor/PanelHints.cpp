@@ -25,6 +25,10 @@ const QHash<QString, QString>& hints() {
             "Select a property (bold, underline, italic).");
         set({"Symbologylist"}, "Select the kind of bar code the text prints as.");
         set({"Alignmentpanel"}, "For multi-line text object, select the alignment method.");
+        set({"Shrinkcheck"},
+            "The font shrinks, down to the smallest size, until the text fits its box.");
+        set({"Wrapcheck"}, "Long lines break between words at the width of the box.");
+        set({"Minimumsize"}, "The smallest size a shrinking text may take.");
         set({"Numberingbutton", "Numberingbutton2"},
             "Press this button for auto-incrementing serial numbers.");
         set({"Importbutton", "Importbutton2", "Importbutton3", "Importlist", "Importlist2",

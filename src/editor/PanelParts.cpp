@@ -1,6 +1,8 @@
 // Building the property panels.
 #include "editor/PanelParts.h"
 
+#include "merge/MergeFields.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -38,6 +40,41 @@ void setUpPanel(QFrame* panel, const char* name, const QString& caption) {
     }
 }
 
+namespace {
+
+// Sizes a list to its entries: one a row, or `columns` a row from left to right; at most
+// `rowsShown` rows show, the rest scroll.
+void fitToEntries(QListWidget* list, int columns, int rowsShown) {
+    int rowHeight = 0;
+    for (int row = 0; row < list->count(); ++row)
+        rowHeight = std::max(rowHeight, list->sizeHintForRow(row));
+    const int frame = 2 * list->frameWidth();
+    const int rows = (list->count() + columns - 1) / columns;
+    const bool wraps = columns > 1;
+    list->setFlow(wraps ? QListView::LeftToRight : QListView::TopToBottom);
+    list->setWrapping(wraps);
+    list->setUniformItemSizes(wraps);
+    list->setVerticalScrollBarPolicy(rows > rowsShown ? Qt::ScrollBarAsNeeded
+                                                      : Qt::ScrollBarAlwaysOff);
+    if (wraps) {
+        int widest = 0;
+        for (int row = 0; row < list->count(); ++row)
+            widest =
+                std::max(widest, list->fontMetrics().horizontalAdvance(list->item(row)->text()));
+        const QSize cell(widest + list->fontMetrics().averageCharWidth(), rowHeight);
+        list->setGridSize(cell);
+        // A pixel to spare, so that the last entry of a row never wraps to the next.
+        list->setFixedWidth(columns * cell.width() + frame + 1);
+    } else {
+        list->setGridSize(QSize());
+        list->setMinimumWidth(0);
+        list->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    list->setFixedHeight(std::min(rows, rowsShown) * rowHeight + frame);
+}
+
+} // namespace
+
 QListWidget* makeList(QWidget* panel, const char* name, const QStringList& entries,
                       QAbstractItemView::SelectionMode mode, int columns) {
     auto* list = new QListWidget(panel);
@@ -45,25 +82,7 @@ QListWidget* makeList(QWidget* panel, const char* name, const QStringList& entri
     list->addItems(entries);
     list->setSelectionMode(mode);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int rowHeight = 0;
-    for (int row = 0; row < list->count(); ++row)
-        rowHeight = std::max(rowHeight, list->sizeHintForRow(row));
-    const int frame = 2 * list->frameWidth();
-    const int rows = int(entries.size() + columns - 1) / columns;
-    if (columns > 1) {
-        int widest = 0;
-        for (const QString& entry : entries)
-            widest = std::max(widest, list->fontMetrics().horizontalAdvance(entry));
-        const QSize cell(widest + list->fontMetrics().averageCharWidth(), rowHeight);
-        list->setFlow(QListView::LeftToRight);
-        list->setWrapping(true);
-        list->setUniformItemSizes(true);
-        list->setGridSize(cell);
-        // A pixel to spare, so that the last entry of a row never wraps to the next.
-        list->setFixedWidth(columns * cell.width() + frame + 1);
-    }
-    list->setFixedHeight(rows * rowHeight + frame);
+    fitToEntries(list, columns, int(entries.size()));
     panel->layout()->addWidget(list);
     return list;
 }
@@ -109,15 +128,42 @@ void joinLastInRow(QWidget* panel, int count) {
     column->addLayout(row);
 }
 
+namespace {
+
+constexpr int fieldColumns = 4;
+constexpr int numberedFields = 15;
+// A list of names shows this many at once and scrolls to the rest.
+constexpr int namedRowsShown = 8;
+
+QStringList numberedFieldEntries() {
+    QStringList entries{QString()};
+    for (int i = 1; i <= numberedFields; ++i)
+        entries << QString::number(i);
+    return entries;
+}
+
+} // namespace
+
 QListWidget* makeFieldList(QWidget* panel, const char* name,
                            QAbstractItemView::SelectionMode mode) {
-    QStringList entries{QString()};
-    for (int i = 1; i <= 15; ++i)
-        entries << QString::number(i);
-    constexpr int fieldColumns = 4;
-    QListWidget* list = makeList(panel, name, entries, mode, fieldColumns);
+    QListWidget* list = makeList(panel, name, numberedFieldEntries(), mode, fieldColumns);
     list->hide();
     return list;
+}
+
+void nameFields(QListWidget* list, const QStringList& names) {
+    const QSignalBlocker quiet(list);
+    list->clear();
+    if (names.isEmpty()) {
+        list->addItems(numberedFieldEntries());
+        fitToEntries(list, fieldColumns, list->count());
+        return;
+    }
+    list->addItem(QString());
+    const qsizetype count = std::min<qsizetype>(names.size(), ImportFieldArray().size() - 1);
+    for (qsizetype i = 0; i < count; ++i)
+        list->addItem(QStringLiteral("%1 - %2").arg(i + 1).arg(names[i]));
+    fitToEntries(list, 1, namedRowsShown);
 }
 
 void showRow(QListWidget* list, int row) {

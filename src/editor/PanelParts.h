@@ -31,6 +31,10 @@ std::array<QCheckBox*, 3> makeStyleBoxes(QWidget* panel, const QString& arrayNam
 void joinLastInRow(QWidget* panel, int count);
 // The field list of an Import button: the blank entry, then fields 1 to 15, in rows of four.
 QListWidget* makeFieldList(QWidget* panel, const char* name, QAbstractItemView::SelectionMode mode);
+// A field list names the fields of the design's data file: "3 - city" at position 3, for as
+// many columns as the file has names (at most the 60 fields of a record); no names: fields 1 to
+// 15 as a number each, as without a data file.
+void nameFields(QListWidget* list, const QStringList& names);
 // The list shows `row` without telling anyone: no user chose it.
 void showRow(QListWidget* list, int row);
 

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QMenu>
 #include <algorithm>
 
@@ -205,4 +206,12 @@ QString PropertyPanels::instructionsText() {
                           "picked, you can drag it to its position, re-size ") +
            QStringLiteral("it, and give it special effects, such as fonts, alignment, color, "
                           "etc.  ");
+}
+
+void PropertyPanels::nameFields(const QStringList& names) {
+    const std::pair<QFrame*, const char*> lists[] = {
+        {text_, "Importlist"}, {rotated_, "Importlist3"}, {graphics_, "Importlist2"}};
+    for (const auto& [panel, name] : lists)
+        if (auto* list = panel->findChild<QListWidget*>(QLatin1String(name)))
+            PanelParts::nameFields(list, names);
 }

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QStringList>
 
 class Design;
 class DesignDocument;
@@ -56,6 +57,10 @@ public:
     // No text entry to edit: the menu stays only for the object commands.
     void closeTextEditing() { setEditMenuEnabled(false); }
     void offerObjectCommands(bool offered);
+
+    // The Import lists of the Text, Rotated Text and Graphics Panels name the fields of the
+    // design's data file; none: they offer field numbers.
+    void nameFields(const QStringList& names);
 
     // The hint line below the panels.
     void showHint(const QString& hint);

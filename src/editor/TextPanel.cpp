@@ -8,8 +8,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -59,6 +61,25 @@ TextPanel::TextPanel(QWidget* parent) : TextEntryPanel(parent) {
                 [this, i] { emit alignmentChosen(i); });
     }
     layout()->addWidget(alignment_);
+    shrink_ = new QCheckBox(QStringLiteral("Shrin&k to fit"), this);
+    shrink_->setObjectName("Shrinkcheck");
+    layout()->addWidget(shrink_);
+    wrap_ = new QCheckBox(QStringLiteral("&Wrap"), this);
+    wrap_->setObjectName("Wrapcheck");
+    layout()->addWidget(wrap_);
+    joinLastInRow(this, 2);
+    QLabel* smallest = makeLabel(this, QStringLiteral("Min. si&ze"), "Minimumsizelabel");
+    minimumSize_ = new QDoubleSpinBox(this);
+    minimumSize_->setObjectName("Minimumsize");
+    minimumSize_->setRange(1, 72);
+    minimumSize_->setDecimals(1);
+    minimumSize_->setSingleStep(0.5);
+    minimumSize_->setSuffix(QStringLiteral(" pt"));
+    minimumSize_->setValue(LabelPart{}.MinimumFontSize);
+    smallest->setBuddy(minimumSize_);
+    layout()->addWidget(minimumSize_);
+    joinLastInRow(this, 2);
+    fitControls_ = {shrink_, wrap_, smallest, minimumSize_};
     numbering_ = makeButton(this, "Numberingbutton", QStringLiteral("&Numbering"));
     QPushButton* importButton = makeButton(this, "Importbutton", importCaption);
     joinLastInRow(this, 2);
@@ -75,6 +96,11 @@ TextPanel::TextPanel(QWidget* parent) : TextEntryPanel(parent) {
     connect(entry_, &QPlainTextEdit::undoAvailable, this, &TextPanel::entryStateChanged);
     // Only the user's choice: loading an object sets the entry without a word.
     connect(symbologies_, &QComboBox::activated, this, &TextPanel::symbologyChosen);
+    connect(shrink_, &QCheckBox::clicked, this, &TextPanel::shrinkChosen);
+    connect(wrap_, &QCheckBox::clicked, this, &TextPanel::wrapChosen);
+    // A typed size counts once the entry is done with; each arrow step counts at once.
+    minimumSize_->setKeyboardTracking(false);
+    connect(minimumSize_, &QDoubleSpinBox::valueChanged, this, &TextPanel::minimumSizeChosen);
 }
 
 void TextPanel::load(const LabelPart& label) {
@@ -87,6 +113,10 @@ void TextPanel::load(const LabelPart& label) {
     showStyles(label.FontBold, label.FontUnderline, label.FontItalic);
     if (label.Alignment >= 0 && label.Alignment < 3)
         alignOptions_[label.Alignment]->setChecked(true);
+    shrink_->setChecked(label.ShrinkToFit);
+    wrap_->setChecked(label.WordWrap);
+    const QSignalBlocker quiet(minimumSize_);
+    minimumSize_->setValue(label.MinimumFontSize);
 }
 
 void TextPanel::startNew(const LabelPart& label) {
@@ -104,12 +134,16 @@ void TextPanel::applyKind(ObjectKind kind) {
         control->setEnabled(text);
     numbering_->setEnabled(kind != ObjectKind::Postnet);
     symbologies_->setVisible(kind == ObjectKind::Barcode);
+    for (QWidget* control : fitControls_)
+        control->setEnabled(text);
 }
 
 void TextPanel::disableStyleControls() {
     for (QWidget* control : std::initializer_list<QWidget*>{
              styles_[0], styles_[1], styles_[2], alignOptions_[0], alignOptions_[1],
              alignOptions_[2], fonts_, ascii_, colour_})
+        control->setEnabled(false);
+    for (QWidget* control : fitControls_)
         control->setEnabled(false);
 }
 

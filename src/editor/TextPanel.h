@@ -6,7 +6,9 @@
 #include "document/Design.h"
 #include "editor/TextEntryPanel.h"
 
+class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QGroupBox;
 class QPlainTextEdit;
 class QRadioButton;
@@ -39,10 +41,19 @@ signals:
     void alignmentChosen(int option);
     // The entry of the symbology list, in the order of the symbologies.
     void symbologyChosen(int entry);
+    // How a text fits its box: shrinking, down to a smallest size in points, and wrapping.
+    void shrinkChosen(bool on);
+    void minimumSizeChosen(double points);
+    void wrapChosen(bool on);
 
 private:
     QPlainTextEdit* entry_;
     QComboBox* symbologies_;
     QGroupBox* alignment_;
     std::array<QRadioButton*, 3> alignOptions_{};
+    QCheckBox* shrink_;
+    QDoubleSpinBox* minimumSize_;
+    QCheckBox* wrap_;
+    // The fitting controls, off for codes, lines and shapes.
+    QList<QWidget*> fitControls_;
 };

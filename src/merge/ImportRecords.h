@@ -41,6 +41,8 @@ public:
     void readFields(ImportFieldArray& fields);
     // Passes over the next chosen record.
     void skip();
+    // The number of the record read last, counted from 1 after a header line; 0 before the first.
+    qint64 recordNumber() const { return recordsRead_; }
     // Why the file could not be read to its end; empty when all is well.
     QString error() const;
     // The names of the file's columns when its first line holds them, else none.

@@ -10,6 +10,7 @@
 #include "print/Code39.h"
 #include "print/Postnet.h"
 #include "print/SymbolCode.h"
+#include "render/LabelTextFit.h"
 #include "render/RotatedTextControl.h"
 #include "render/ShapeLook.h"
 
@@ -96,7 +97,7 @@ template <typename Part> void LabelRenderer::useFontOf(const Part& part) {
     surface_.ForeColor = OleColor::toQColor(part.ForeColor);
 }
 
-void LabelRenderer::PrintTextObject(const LabelPart& label, int r) {
+bool LabelRenderer::PrintTextObject(const LabelPart& label, int r) {
     useFontOf(label);
     surface_.FillStyle = 1;
     const QPointF origin = labelOrigin(r) + QPointF(label.Left, label.Top);
@@ -104,7 +105,7 @@ void LabelRenderer::PrintTextObject(const LabelPart& label, int r) {
     const QString text =
         labelPrintedText(label.Caption, state_.ImportFields, qint64(state_.LabelCounter) - 1).text;
     if (origin.y() + surface_.printableArea().top() > surface_.paperHeight() - bottomGuard)
-        return;
+        return true;
     const ObjectKind kind = Design::kindOf(label);
     if (kind == ObjectKind::Barcode && label.Symbology != BarcodeSymbology::Code39)
         printSymbol(label, text);
@@ -112,8 +113,11 @@ void LabelRenderer::PrintTextObject(const LabelPart& label, int r) {
         PrintCode39(surface_, upperCasedOneForOne(text));
     else if (kind == ObjectKind::Postnet)
         PrintPostnet(surface_, text);
+    else if (LabelTextFit::fitsToBox(label))
+        return printFitted(label, text);
     else
         printText(label, text);
+    return true;
 }
 
 // Text prints as the canvas shows it: cut at the label's box, so that a long merged text never
@@ -127,6 +131,24 @@ void LabelRenderer::printText(const LabelPart& label, const QString& text) {
     else
         surface_.printLine(text);
     surface_.unclip();
+}
+
+// A text that shrinks or wraps to its box prints its lines where the canvas places them, in the
+// size it shrank to; the label's own size is the font's again afterwards.
+bool LabelRenderer::printFitted(const LabelPart& label, const QString& text) {
+    const LabelTextFit fit = LabelTextFit::of(label, text);
+    surface_.clipTo(QRectF(0, 0, label.Width, label.Height));
+    surface_.FontSize = fit.points;
+    for (const LabelTextFit::Line& line : fit.lines) {
+        surface_.CurrentX = line.offset.x();
+        surface_.CurrentY = line.offset.y();
+        surface_.printLine(line.text);
+    }
+    surface_.unclip();
+    surface_.FontSize = label.FontSize;
+    surface_.CurrentX = 0;
+    surface_.CurrentY = 0;
+    return fit.fits;
 }
 
 void LabelRenderer::printSymbol(const LabelPart& label, const QString& text) {

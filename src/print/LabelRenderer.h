@@ -41,7 +41,9 @@ public:
 
     void PrintShapeObject(const ShapePart& shape, int r);
     void PrintLineObject(const LinePart& line, int r);
-    void PrintTextObject(const LabelPart& label, int r);
+    // False when the label's text did not fit its box and was cut there (a text that shrinks
+    // or wraps to its box and still did not fit).
+    bool PrintTextObject(const LabelPart& label, int r);
     void PrintRotatedTextObject(const RotatedPart& rotated, int r);
     // Draws the picture of `image` (resolved from its placeholder by the caller) in the box of
     // `part` at position r.
@@ -63,6 +65,7 @@ private:
     void printAligned(const QString& text, double share);
     void printSymbol(const LabelPart& label, const QString& text);
     void printText(const LabelPart& label, const QString& text);
+    bool printFitted(const LabelPart& label, const QString& text);
     void resetPen();
     // Font and text colour of a label or a rotated text, whichever prints next.
     template <typename Part> void useFontOf(const Part& part);

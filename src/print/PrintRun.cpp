@@ -21,6 +21,8 @@ namespace {
 const QString asManyAsTheFileFills = QStringLiteral("...");
 constexpr double cornerMark = 120;
 constexpr double middleTick = 12;
+// The texts printed cut that the run's message names one by one; the rest it only counts.
+constexpr qsizetype cutTextsNamed = 10;
 
 // Shows the busy pointer for as long as it lives.
 class BusyPointer {
@@ -69,6 +71,8 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
     format.TopMargin = printableMargin(topMargin, printableCorner.y());
     format.LeftMargin = printableMargin(leftMargin, printableCorner.x());
     labelInBorder_.reset();
+    cutTexts_.clear();
+    cutTextCount_ = 0;
 
     LabelRenderer renderer(state_, surface);
     Outcome outcome = Outcome::Printed;
@@ -90,6 +94,7 @@ PrintRun::Outcome PrintRun::run(PrinterSurface& surface) {
     finish(surface);
     warnOfUnprintableBorder(surface);
     warnOfInvalidCode(renderer, *sheets);
+    warnOfCutTexts();
     if (unloadedPicture_)
         prompts_.message(*unloadedPicture_ + QStringLiteral(" Labels were printed without it."),
                          messageTitle_, Prompts::Icon::Exclamation);
@@ -307,7 +312,7 @@ bool PrintRun::printSheet(qint64 sheet, const Sheets& sheets, LabelRenderer& ren
             labelInBorder_ = r;
         if (state_.SheetFormat.CropMarks == 1)
             drawCropMarks(renderer.labelOrigin(r), surface);
-        drawLabel(r, renderer);
+        drawLabel(r, sheets, renderer);
     }
     imagePass(first, positions, reach, renderer);
     surface.newPage();
@@ -357,13 +362,15 @@ void PrintRun::drawCropMarks(const QPointF& origin, PrinterSurface& surface) {
         surface.line(mark.p1(), mark.p2(), surface.ForeColor);
 }
 
-void PrintRun::drawLabel(int r, LabelRenderer& renderer) {
+void PrintRun::drawLabel(int r, const Sheets& sheets, LabelRenderer& renderer) {
     design_.Shapebox.forEach(
         [&](qint16, const ShapePart& shape) { renderer.PrintShapeObject(shape, r); });
     design_.Linebox.forEach(
         [&](qint16, const LinePart& line) { renderer.PrintLineObject(line, r); });
-    design_.Textbox.forEach(
-        [&](qint16, const LabelPart& label) { renderer.PrintTextObject(label, r); });
+    design_.Textbox.forEach([&](qint16 index, const LabelPart& label) {
+        if (!renderer.PrintTextObject(label, r))
+            noteCutText(index, sheets);
+    });
     design_.Rotextbox.forEach(
         [&](qint16, const RotatedPart& rotated) { renderer.PrintRotatedTextObject(rotated, r); });
 }
@@ -396,23 +403,46 @@ void PrintRun::imagePass(int first, int positions, const LabelReach& reach,
     }
 }
 
+// While importing, every label printed takes the next record; otherwise the label is named by
+// its place on its sheet, the first sheet starting at its first label.
+QString PrintRun::labelName(qint64 label, const Sheets& sheets) const {
+    if (sheets.importing)
+        return QStringLiteral("Record %1").arg(label);
+    const qint64 positions = qint64(state_.SheetFormat.RowCount) * state_.SheetFormat.ColumnCount;
+    const qint64 place = label - 1 + (sheets.firstLabel - 1);
+    return QStringLiteral("Label %1 of sheet %2")
+        .arg(place % positions + 1)
+        .arg(place / positions + 1);
+}
+
+void PrintRun::noteCutText(qint16 object, const Sheets& sheets) {
+    ++cutTextCount_;
+    if (cutTexts_.size() == cutTextsNamed)
+        return;
+    // A record is named by its place in the file, which a choice of records makes differ from
+    // the label's.
+    const qint64 label = sheets.importing ? records_->recordNumber() : state_.LabelCounter;
+    cutTexts_.append(QStringLiteral("%1: the text of object %2 does not fit its box.")
+                         .arg(labelName(label, sheets))
+                         .arg(object));
+}
+
+void PrintRun::warnOfCutTexts() {
+    if (cutTextCount_ == 0)
+        return;
+    QStringList lines = cutTexts_;
+    if (cutTextCount_ > cutTexts_.size())
+        lines.append(QStringLiteral("%1 more texts do not fit their boxes.")
+                         .arg(cutTextCount_ - cutTexts_.size()));
+    lines.append(QStringLiteral("They were printed cut at their boxes."));
+    prompts_.message(lines.join(QStringLiteral("\r\n")), messageTitle_, Prompts::Icon::Exclamation);
+}
+
 void PrintRun::warnOfInvalidCode(const LabelRenderer& renderer, const Sheets& sheets) {
     const std::optional<LabelRenderer::InvalidCode>& invalid = renderer.firstInvalidCode();
     if (!invalid)
         return;
-    // While importing, every label printed takes the next record; otherwise the label is named
-    // by its place on its sheet, the first sheet starting at its first label.
-    QString where;
-    if (sheets.importing) {
-        where = QStringLiteral("Record %1").arg(invalid->label);
-    } else {
-        const qint64 positions =
-            qint64(state_.SheetFormat.RowCount) * state_.SheetFormat.ColumnCount;
-        const qint64 place = invalid->label - 1 + (sheets.firstLabel - 1);
-        where = QStringLiteral("Label %1 of sheet %2")
-                    .arg(place % positions + 1)
-                    .arg(place / positions + 1);
-    }
+    const QString where = labelName(invalid->label, sheets);
     const QString kind = BarcodeSymbologies::displayName(invalid->symbology);
     prompts_.message(QStringLiteral("%1: %2 is not a valid %3 value. Labels whose %3 value is "
                                     "not valid were printed without it.")

@@ -7,6 +7,7 @@
 #include "merge/ImportRecords.h"
 
 #include <QFile>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -85,12 +86,17 @@ private:
                     PrinterSurface& surface);
     bool labelBegun(qint64 sheet, int r, bool importing);
     bool importFailed();
-    void drawLabel(int r, LabelRenderer& renderer);
+    void drawLabel(int r, const Sheets& sheets, LabelRenderer& renderer);
     void drawCropMarks(const QPointF& origin, PrinterSurface& surface);
     void imagePass(int first, int positions, const LabelReach& reach, LabelRenderer& renderer);
     void finish(PrinterSurface& surface);
     // Once a run: the first bar code that went unprinted because its text does not encode.
     void warnOfInvalidCode(const LabelRenderer& renderer, const Sheets& sheets);
+    // The label begun last in the user's words: its record while importing, else its place.
+    QString labelName(qint64 label, const Sheets& sheets) const;
+    void noteCutText(qint16 object, const Sheets& sheets);
+    // Once a run: the texts that did not fit their boxes and were printed cut.
+    void warnOfCutTexts();
     // Once a run: the first label that reached into the border the printer cannot print on.
     void warnOfUnprintableBorder(const PrinterSurface& surface);
 
@@ -105,6 +111,10 @@ private:
     std::optional<int> labelInBorder_;
     // Once a run: why the first picture that could not be loaded went unprinted.
     std::optional<QString> unloadedPicture_;
+    // The first texts printed cut at their boxes, each as its message line, and how many there
+    // were in all.
+    QStringList cutTexts_;
+    qint64 cutTextCount_ = 0;
     std::unique_ptr<PrintRunCheckpoint> resumeAt_;
     std::function<void(const PrintRunCheckpoint&)> keepCheckpoint_;
 };

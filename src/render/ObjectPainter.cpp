@@ -2,12 +2,14 @@
 #include "render/ObjectPainter.h"
 
 #include "base/OleColor.h"
+#include "base/TwipsFont.h"
 #include "document/Design.h"
 #include "document/LabelAutoSize.h"
 #include "merge/MergeFields.h"
 #include "merge/PrintedText.h"
 #include "render/BarcodeSymbolCache.h"
 #include "render/ImageCache.h"
+#include "render/LabelTextFit.h"
 #include "render/RotatedTextControl.h"
 #include "render/ShapeLook.h"
 
@@ -39,10 +41,10 @@ struct CaptionLine {
 // A caption's lines as paper prints them: broken only at its line ends, never wrapped, one line
 // height apart from the label's top, each moved across by its share of the difference to the
 // widest line. Measured in the label's font in twips, the same font that sized the label.
-std::vector<CaptionLine> captionLines(const LabelPart& label) {
+std::vector<CaptionLine> captionLines(const LabelPart& label, const QString& text) {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     const QFontMetricsF metrics(LabelAutoSize::font(label));
-    const QStringList lines = label.Caption.split(lineEnd);
+    const QStringList lines = text.split(lineEnd);
     double widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -61,12 +63,12 @@ std::vector<CaptionLine> captionLines(const LabelPart& label) {
 // What the canvas shows of a bar code that libzint draws: the symbol of its caption, or none
 // when the caption holds a placeholder (the text shows what will be merged) or does not
 // encode (the text shows what is wrong).
-std::vector<QRectF> symbolBars(const LabelPart& label, const QRectF& box) {
+std::vector<QRectF> symbolBars(const LabelPart& label, const QString& text, const QRectF& box) {
     if (Design::kindOf(label) != ObjectKind::Barcode ||
         label.Symbology == BarcodeSymbology::Code39 ||
-        labelPrintedText(label.Caption, ImportFieldArray{}, 0).merged)
+        labelPrintedText(text, ImportFieldArray{}, 0).merged)
         return {};
-    return BarcodeSymbolCache::shared().symbol(label.Symbology, label.Caption).placedIn(box);
+    return BarcodeSymbolCache::shared().symbol(label.Symbology, text).placedIn(box);
 }
 
 } // namespace
@@ -113,19 +115,22 @@ void ObjectPainter::paintElement(const Design& design, ElementRef element) {
 // A label's caption shows as paper prints it: cut at the box.
 void ObjectPainter::paintLabel(const LabelPart& label) {
     const QRectF box(label.Left, label.Top, label.Width, label.Height);
+    const QString text = shownText(label);
     painter_.save();
     if (label.BackStyle == 1)
         painter_.fillRect(box, OleColor::toQColor(label.BackColor));
-    const std::vector<QRectF> bars = symbolBars(label, box);
+    const std::vector<QRectF> bars = symbolBars(label, text, box);
     for (const QRectF& bar : bars)
         painter_.fillRect(bar, Qt::black);
-    if (bars.empty() && !label.Caption.isEmpty()) {
+    if (bars.empty() && !text.isEmpty() && LabelTextFit::fitsToBox(label)) {
+        paintFitted(label, text);
+    } else if (bars.empty() && !text.isEmpty()) {
         const QFont font = LabelAutoSize::font(label);
         painter_.setClipRect(box, Qt::IntersectClip);
         painter_.setFont(font);
         painter_.setPen(OleColor::toQColor(label.ForeColor));
         const double ascent = QFontMetricsF(font).ascent();
-        for (const CaptionLine& line : captionLines(label))
+        for (const CaptionLine& line : captionLines(label, text))
             painter_.drawText(QPointF(line.place.left(), line.place.top() + ascent), line.text);
     }
     if (label.BorderStyle == 1) {
@@ -135,6 +140,18 @@ void ObjectPainter::paintLabel(const LabelPart& label) {
         painter_.drawRect(box.adjusted(0, 0, -twipsPerPixel_, -twipsPerPixel_));
     }
     painter_.restore();
+}
+
+// A text that shrinks or wraps to its box, placed as paper places it.
+void ObjectPainter::paintFitted(const LabelPart& label, const QString& text) {
+    const QRectF box(label.Left, label.Top, label.Width, label.Height);
+    const LabelTextFit fit = LabelTextFit::of(label, text);
+    painter_.setClipRect(box, Qt::IntersectClip);
+    painter_.setFont(TwipsFont::make(label.FontName, fit.points, label.FontBold,
+                                     label.FontUnderline, label.FontItalic));
+    painter_.setPen(OleColor::toQColor(label.ForeColor));
+    for (const LabelTextFit::Line& line : fit.lines)
+        painter_.drawText(box.topLeft() + line.offset + QPointF(0, fit.ascent), line.text);
 }
 
 void ObjectPainter::paintShape(const ShapePart& shape) {
@@ -167,13 +184,35 @@ void ObjectPainter::paintFigure(const ShapeLook& look) {
     painter_.restore();
 }
 
+QString ObjectPainter::shownText(const LabelPart& label) const {
+    if (!record_)
+        return label.Caption;
+    return labelPrintedText(label.Caption, record_->fields, record_->labelOffset).text;
+}
+
+QString ObjectPainter::shownText(const RotatedPart& rotated) const {
+    if (!record_)
+        return rotated.Caption;
+    const PrintedText printed =
+        rotatedPrintedText(rotated.Caption, record_->fields, record_->labelOffset);
+    return printed.merged ? printed.text : rotated.Caption;
+}
+
 void ObjectPainter::paintImage(const ImagePart& image) {
-    pictures_.picture(image.Picture)
-        .drawTurned(painter_, QRectF(image.Left, image.Top, image.Width, image.Height),
-                    image.Turns);
+    // A picture named by a field shows the record's file.
+    const int field = record_ ? imageFieldNumber(image.Picture) : -1;
+    const QString file = field < 0                             ? image.Picture
+                         : field < int(record_->fields.size()) ? record_->fields[size_t(field)]
+                                                               : QString();
+    pictures_.picture(file).drawTurned(
+        painter_, QRectF(image.Left, image.Top, image.Width, image.Height), image.Turns);
 }
 
 void ObjectPainter::paintRotated(const RotatedPart& rotated) {
-    RotatedTextControl::paint(rotated, painter_,
-                              QRectF(rotated.Left, rotated.Top, rotated.Width, rotated.Height));
+    const QRectF box(rotated.Left, rotated.Top, rotated.Width, rotated.Height);
+    if (!record_)
+        return RotatedTextControl::paint(rotated, painter_, box);
+    RotatedPart shown = rotated;
+    shown.Caption = shownText(rotated);
+    RotatedTextControl::paint(shown, painter_, box);
 }

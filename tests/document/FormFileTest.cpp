@@ -588,3 +588,67 @@ TEST_F(FormFileTest, TheLabelShapeRidesOnTheLastHeadLineEarlierReadersSkip) {
               FormFileReader::Result::Read);
     EXPECT_EQ(design.SheetFormat.Outline, (LabelOutline{LabelShape::Cd, 0, 499}));
 }
+
+TEST_F(FormFileTest, HowATextFitsItsBoxRidesOnLinesAfterItsLastProperty) {
+    ASSERT_EQ(readBytes(fixture("hello.frm")), FormFileReader::Result::Read);
+    label(1).AutoSize = false;
+    const QByteArray asBefore = written();
+    const struct {
+        bool shrink;
+        bool wrap;
+        float smallest;
+        QByteArray lines;
+    } rows[] = {
+        {true, false, 6, "True\r\nFalse\r\n6\r\n"},
+        {false, true, 6, "False\r\nTrue\r\n6\r\n"},
+        {true, true, 7.5, "True\r\nTrue\r\n7.5\r\n"},
+        // A smallest size set and fitting turned off again is kept too.
+        {false, false, 4, "False\r\nFalse\r\n4\r\n"},
+        // A text that does not fit its box is written as ever.
+        {false, false, 6, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lines.toStdString());
+        ASSERT_EQ(readBytes(asBefore), FormFileReader::Result::Read);
+        label(1).ShrinkToFit = row.shrink;
+        label(1).WordWrap = row.wrap;
+        label(1).MinimumFontSize = row.smallest;
+        const LabelPart made = label(1);
+        const QByteArray bytes = written();
+        QByteArray expected = asBefore;
+        expected.replace("\r\ntext\r\n1\r\n", "\r\ntext\r\n1\r\n" + row.lines);
+        EXPECT_EQ(bytes, expected);
+        ASSERT_EQ(readBytes(bytes), FormFileReader::Result::Read);
+        EXPECT_EQ(label(1), made);
+    }
+    // Lines that are no values leave the defaults, as the empty line after the last section does.
+    ASSERT_EQ(
+        readBody("*TEXT*\r\n1\r\nHi\r\n*PROPERTIES*\r\n12\r\nArial\r\n12\r\nFalse\r\nFalse\r\n"
+                 "False\r\n\r\n0\r\n0\r\n300\r\n100\r\n450\r\n285\r\nFalse\r\n0\r\n0\r\n0\r\n\r\n"
+                 "text\r\n1\r\nmaybe\r\n\r\nsmall\r\n"),
+        FormFileReader::Result::Read);
+    EXPECT_FALSE(label(1).ShrinkToFit);
+    EXPECT_FALSE(label(1).WordWrap);
+    EXPECT_EQ(label(1).MinimumFontSize, 6);
+}
+
+TEST_F(FormFileTest, TheDataFileRidesOnTheLineAfterTheHeadThatEarlierReadersPassOver) {
+    for (const char* name : {"hello.frm", "every-kind.frm"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(readBytes(fixture(name)), FormFileReader::Result::Read);
+        EXPECT_EQ(design.DataFile, "");
+        const QByteArray without = written();
+        design.DataFile = "/home/ann/Addresses 2026.csv";
+        const QByteArray bytes = written();
+        EXPECT_EQ(bytes, withHeadLine(without, 14, "/home/ann/Addresses 2026.csv\r\n"));
+        ASSERT_EQ(readBytes(bytes), FormFileReader::Result::Read);
+        EXPECT_EQ(design.DataFile, "/home/ann/Addresses 2026.csv");
+        // The rest of the design reads as the file without it.
+        design.DataFile.clear();
+        EXPECT_EQ(written(), without);
+        // A design read afterwards without a data file has none.
+        design.DataFile = "/elsewhere.csv";
+        ASSERT_EQ(readBytes(fixture(name)), FormFileReader::Result::Read);
+        EXPECT_EQ(design.DataFile, "");
+    }
+}

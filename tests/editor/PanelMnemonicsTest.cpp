@@ -55,7 +55,7 @@ TEST_F(PanelMnemonicsTest, EachPanelControlHasALetterOfItsOwnThatNoMenuUses) {
         QFrame* PanelControls::*panel;
         int controls; // how many captioned controls the panel shows
     } rows[] = {
-        {"addobjectmenu", &PanelControls::Textpanel, 13},
+        {"addobjectmenu", &PanelControls::Textpanel, 16},
         {"mnuRotated", &PanelControls::Rotatepanel, 10},
         {"mnuHorizontalline", &PanelControls::Linepanel, 2},
         {"mnuSquare", &PanelControls::Shapepanel, 3},

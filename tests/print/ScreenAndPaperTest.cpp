@@ -521,6 +521,52 @@ TEST_F(ScreenAndPaperTest, ALongMergedTextPrintsCutAtTheBoxTheCanvasShows) {
     }
 }
 
+TEST_F(ScreenAndPaperTest, TextsThatShrinkOrWrapToTheirBoxesPrintAsTheCanvasShowsThem) {
+    const struct {
+        bool shrink;
+        bool wrap;
+        const char* caption;
+    } rows[] = {
+        {true, false, "Bartholomew Montgomery-Fitzgerald III"},
+        {false, true, "Bartholomew Montgomery-Fitzgerald III of Wolverhampton"},
+        {true, true, "Bartholomew Montgomery-Fitzgerald III of Wolverhampton and Featherstone"},
+        {true, false, "Short"},
+        // Too long to fit even at the smallest size: cut at the box on both sides alike.
+        {true, false, "Bartholomew Montgomery-Fitzgerald III of Wolverhampton and Featherstone"},
+    };
+    for (const qint16 alignment : {0, 1, 2})
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::to_string(alignment) + " " + row.caption);
+            design.clear();
+            LabelPart& label = *design.Textbox.at(design.createObject(ObjectKind::Text)->index);
+            label.Caption = row.caption;
+            label.AutoSize = false;
+            label.ShrinkToFit = row.shrink;
+            label.WordWrap = row.wrap;
+            label.FontSize = 12;
+            label.Alignment = alignment;
+            label.Left = 600;
+            label.Top = 900;
+            label.Width = 2400;
+            label.Height = row.wrap ? 600 : 300;
+            const QRectF box(600, 900, 2400, label.Height);
+            const std::vector<Drawn> screen = paintOnScreen();
+            const std::vector<Drawn> paper = printOnPaper();
+            ASSERT_EQ(screen.size(), paper.size());
+            ASSERT_FALSE(screen.empty());
+            EXPECT_EQ(screen.size() > 1, row.wrap) << "wrapped into lines";
+            for (size_t i = 0; i < screen.size(); ++i) {
+                SCOPED_TRACE(
+                    QString(describe(screen[i]) + " / " + describe(paper[i])).toStdString());
+                EXPECT_EQ(screen[i].text, paper[i].text);
+                EXPECT_TRUE(near(screen[i].rect, paper[i].rect));
+                ASSERT_TRUE(screen[i].clip && paper[i].clip);
+                EXPECT_TRUE(near(*screen[i].clip, box));
+                EXPECT_TRUE(near(*paper[i].clip, box));
+            }
+        }
+}
+
 TEST_F(ScreenAndPaperTest, CodesPrintInsideTheBoxTheCanvasShowsAndAreNeverCut) {
     struct Row {
         ObjectKind kind;
