@@ -77,6 +77,12 @@ void EditorSelection::showHandles() {
     hideEndMarks();
 }
 
+std::vector<ElementRef> EditorSelection::selectedObjects() const {
+    if (!selected_)
+        return {};
+    return {*selected_};
+}
+
 std::optional<ElementRef> EditorSelection::selectedIn(Collection collection) const {
     if (!selected_ || selected_->collection != collection ||
         !document_.design().contains(*selected_))

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <array>
 #include <optional>
+#include <vector>
 
 class Canvas;
 class DesignDocument;
@@ -22,6 +23,8 @@ public:
     EditorSelection(Canvas& canvas, DesignDocument& document, AppState& state);
 
     std::optional<ElementRef> selectedObject() const { return selected_; }
+    // Every selected object, in the order they were selected; empty when none is.
+    std::vector<ElementRef> selectedObjects() const;
     // The selected object when it is of this collection and still in the design.
     std::optional<ElementRef> selectedIn(Collection collection) const;
     // The selected text, bar code or POSTNET object: a label that carries no shape or line.
