@@ -160,6 +160,54 @@ void DesignDocument::bringToFront(ElementRef element) {
     editObject(element, tr("Bring to Front"), [&] { design_.bringToFront(element); });
 }
 
+void DesignDocument::moveObjects(const std::vector<std::pair<ElementRef, QPointF>>& places,
+                                 const QString& name) {
+    std::vector<ElementRef> moving;
+    for (const auto& [element, topLeft] : places)
+        if (design_.contains(element))
+            moving.push_back(element);
+    editObjects(moving, name, [&] {
+        for (const auto& [element, topLeft] : places)
+            if (design_.contains(element))
+                placeObject(element, topLeft);
+    });
+}
+
+void DesignDocument::restack(const std::vector<ElementRef>& objects, const QString& name) {
+    const std::vector<ElementRef> current = design_.objectOrder();
+    if (objects.size() != current.size() ||
+        !std::is_permutation(objects.begin(), objects.end(), current.begin()))
+        return;
+    const auto firstMoved = std::mismatch(objects.begin(), objects.end(), current.begin()).first;
+    const std::vector<ElementRef> rising(firstMoved, objects.end());
+    editObjects(rising, name, [&] { design_.restack(rising); });
+}
+
+void DesignDocument::editObjects(const std::vector<ElementRef>& objects, const QString& name,
+                                 const std::function<void()>& change) {
+    if (objects.empty())
+        return;
+    std::vector<ObjectSnapshot> before;
+    for (const ElementRef& element : objects)
+        before.push_back(ObjectSnapshot::take(design_, element));
+    change();
+    std::vector<ObjectSnapshot> after;
+    for (const ElementRef& element : objects)
+        after.push_back(ObjectSnapshot::take(design_, element));
+    if (after == before)
+        return;
+    undoStack_.push(new StateCommand<std::vector<ObjectSnapshot>>(
+        name, true, std::move(before), std::move(after),
+        [this](const std::vector<ObjectSnapshot>& snapshots) { restoreObjects(snapshots); }));
+}
+
+void DesignDocument::restoreObjects(const std::vector<ObjectSnapshot>& snapshots) {
+    for (const ObjectSnapshot& snapshot : snapshots)
+        snapshot.restore(design_);
+    for (const ObjectSnapshot& snapshot : snapshots)
+        emit changed(snapshot.element());
+}
+
 void DesignDocument::editObject(ElementRef element, const QString& name,
                                 const std::function<void()>& change, StepGesture gesture,
                                 bool marksChanges) {

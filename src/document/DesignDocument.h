@@ -29,6 +29,8 @@
 #include <QUndoStack>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class ObjectSnapshot;
 
@@ -81,6 +83,14 @@ public:
     void remove(ElementRef element);
     // Brings this element (not the rest of its object) to the front of the stacking order.
     void bringToFront(ElementRef element);
+    // Puts each object's top left corner at its point, as move() does, all in one step named
+    // `name`; objects already there are left alone.
+    void moveObjects(const std::vector<std::pair<ElementRef, QPointF>>& places,
+                     const QString& name);
+    // Gives the design the stacking order `objects` (every object once, bottom first, as
+    // Design::objectOrder() lists them), one step named `name`; only the objects from the first
+    // one out of place upwards take new places.
+    void restack(const std::vector<ElementRef>& objects, const QString& name);
 
     // Finishes a design just read before it takes the place of the current one (finds where its
     // pictures are); no step, no unsaved change.
@@ -137,6 +147,10 @@ private:
                     StepGesture gesture = {}, bool marksChanges = true);
     void pushObjectStep(const QString& name, ObjectSnapshot before, ObjectSnapshot after,
                         StepGesture gesture = {}, bool marksChanges = true);
+    // The same for a change of several objects, one step that restores them all.
+    void editObjects(const std::vector<ElementRef>& objects, const QString& name,
+                     const std::function<void()>& change);
+    void restoreObjects(const std::vector<ObjectSnapshot>& snapshots);
     void restoreObject(const ObjectSnapshot& snapshot);
     void restoreWholeDesign(const WholeDesign& whole, bool replacesFormat);
     void restoreSheetFormat(const SheetFormat& format);

@@ -4,6 +4,7 @@
 #include "base/NumberRules.h"
 #include "base/TextFileWriter.h"
 #include "document/Design.h"
+#include "document/ElementRef.h"
 #include "formats/PaperSizes.h"
 
 #include <QIODevice>
@@ -137,10 +138,28 @@ void writeRotated(Lines& lines, qint16 index, const RotatedPart& rotated) {
     lines.whole(rotated.DragMode);
 }
 
-// Writes every element of a collection with the section writer, in index order.
-template <typename Part, typename Write>
-void writeAll(Lines& lines, const PartCollection<Part>& parts, Write write) {
-    parts.forEach([&](qint16 index, const Part& part) { write(lines, index, part); });
+// A reader brings each section's object to the front as it reads it, so sections written
+// bottom first give back the stacking order: a design read from a file of the usual layout
+// (images, shapes, lines, labels, rotated texts) is written in that layout again.
+void writeElement(Lines& lines, const Design& design, ElementRef element) {
+    const qint16 index = element.index;
+    switch (element.collection) {
+    case Collection::Graphicsbox:
+        writeImage(lines, index, *design.Graphicsbox.at(index));
+        break;
+    case Collection::Shapebox:
+        writeShape(lines, index, *design.Shapebox.at(index));
+        break;
+    case Collection::Linebox:
+        writeLine(lines, index, *design.Linebox.at(index));
+        break;
+    case Collection::Textbox:
+        writeLabel(lines, index, *design.Textbox.at(index));
+        break;
+    case Collection::Rotextbox:
+        writeRotated(lines, index, *design.Rotextbox.at(index));
+        break;
+    }
 }
 
 } // namespace
@@ -150,11 +169,8 @@ QString text(const Design& design) {
     lines.reserve(512 +
                   256 * (design.GraphicsCount + 2 * design.ObjectCount + design.RotatedCount));
     writeHead(lines, design.SheetFormat);
-    writeAll(lines, design.Graphicsbox, writeImage);
-    writeAll(lines, design.Shapebox, writeShape);
-    writeAll(lines, design.Linebox, writeLine);
-    writeAll(lines, design.Textbox, writeLabel);
-    writeAll(lines, design.Rotextbox, writeRotated);
+    for (const ElementRef& element : design.stackingOrder())
+        writeElement(lines, design, element);
     lines.text({});
     return lines.take();
 }

@@ -1,5 +1,5 @@
 // Writes a design and its sheet format as a form file: the 13-line head, then one section per
-// image, shape part, line part, label part and rotated text, each group in index order.
+// image, shape part, line part, label part and rotated text, bottom of the stacking order first.
 #pragma once
 
 #include <QString>
