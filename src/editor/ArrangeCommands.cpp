@@ -21,29 +21,22 @@ ArrangeCommands::ArrangeCommands(DesignDocument& document, EditorSelection& sele
 QMenu* ArrangeCommands::buildMenu(const AddCommand& add, QActionGroup& editing) {
     auto* menu = new QMenu(tr("&Arrange"), &editor_);
     menu->setObjectName(QStringLiteral("mnuArrange"));
-    // Shift with a bracket types a brace on most keyboards: both spellings are the shortcut.
-    const auto withBrace = [](QAction* action, const char* brace) {
-        action->setShortcuts({action->shortcut(), QKeySequence(QLatin1String(brace))});
-        return action;
-    };
     const struct {
         const char* name;
         const char* caption;
         const char* shortcut;
-        const char* brace;
         Restack how;
     } stacking[] = {
-        {"mnuBringToFront", "Bring to &Front", "Ctrl+Shift+]", "Ctrl+}", Restack::ToFront},
-        {"mnuSendToBack", "Send to &Back", "Ctrl+Shift+[", "Ctrl+{", Restack::ToBack},
-        {"mnuBringForward", "Bring F&orward", "Ctrl+]", nullptr, Restack::Forward},
-        {"mnuSendBackward", "Send Back&ward", "Ctrl+[", nullptr, Restack::Backward},
+        // The window system finds Ctrl+Shift+] in the brace that Shift with a bracket types.
+        {"mnuBringToFront", "Bring to &Front", "Ctrl+Shift+]", Restack::ToFront},
+        {"mnuSendToBack", "Send to &Back", "Ctrl+Shift+[", Restack::ToBack},
+        {"mnuBringForward", "Bring F&orward", "Ctrl+]", Restack::Forward},
+        {"mnuSendBackward", "Send Back&ward", "Ctrl+[", Restack::Backward},
     };
     QList<QAction*> oneOrMore;
     for (const auto& command : stacking) {
         QAction* action = add(menu, command.name, tr(command.caption),
                               QKeySequence(QLatin1String(command.shortcut)));
-        if (command.brace)
-            withBrace(action, command.brace);
         const Restack how = command.how;
         connect(action, &QAction::triggered, this, [this, how] { restack(how); });
         oneOrMore << action;

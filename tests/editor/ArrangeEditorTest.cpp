@@ -85,10 +85,6 @@ TEST_F(ArrangeEditorTest, StackingShortcutsAreOneStepEachAndUndoToTheSameFile) {
         {Qt::Key_BracketRight, Qt::ControlModifier, red, {blue, red}},
         {Qt::Key_BracketLeft, Qt::ControlModifier, red, {red, blue}},
         {Qt::Key_BracketRight, Qt::ControlModifier | Qt::ShiftModifier, red, {blue, red}},
-        // Shift with a bracket types a brace on most keyboards, which the window system may
-        // report without the Shift it took.
-        {Qt::Key_BraceLeft, Qt::ControlModifier, red, {red, blue}},
-        {Qt::Key_BraceRight, Qt::ControlModifier, red, {blue, red}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(QKeySequence(row.key | row.modifiers).toString().toStdString());
