@@ -8,6 +8,9 @@
 #include "formats/PaperSizes.h"
 
 #include <QIODevice>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace FormFileWriter {
 namespace {
@@ -138,9 +141,6 @@ void writeRotated(Lines& lines, qint16 index, const RotatedPart& rotated) {
     lines.whole(rotated.DragMode);
 }
 
-// A reader brings each section's object to the front as it reads it, so sections written
-// bottom first give back the stacking order: a design read from a file of the usual layout
-// (images, shapes, lines, labels, rotated texts) is written in that layout again.
 void writeElement(Lines& lines, const Design& design, ElementRef element) {
     const qint16 index = element.index;
     switch (element.collection) {
@@ -162,6 +162,51 @@ void writeElement(Lines& lines, const Design& design, ElementRef element) {
     }
 }
 
+// The usual layout: images, shapes, lines, labels, rotated texts, each in index order. A
+// reader brings each section's object to the front as it reads it, so this is the stacking
+// order that reading gives such a file.
+std::vector<ElementRef> usualLayout(const Design& design) {
+    std::vector<ElementRef> order;
+    const auto add = [&](const auto& parts, Collection collection) {
+        parts.forEach([&](qint16 index, const auto&) { order.push_back({collection, index}); });
+    };
+    add(design.Graphicsbox, Collection::Graphicsbox);
+    add(design.Shapebox, Collection::Shapebox);
+    add(design.Linebox, Collection::Linebox);
+    add(design.Textbox, Collection::Textbox);
+    add(design.Rotextbox, Collection::Rotextbox);
+    return order;
+}
+
+// The elements that the kept test lets through, in their order.
+template <typename Keep>
+std::vector<ElementRef> only(const std::vector<ElementRef>& elements, Keep keep) {
+    std::vector<ElementRef> kept;
+    std::copy_if(elements.begin(), elements.end(), std::back_inserter(kept), keep);
+    return kept;
+}
+
+// The sections bottom first. The usual layout where reading it back shows the same: the
+// drawn parts in the same order (a carrier label draws nothing) and the objects in the same
+// order for the mouse; otherwise the stacking order itself, which reading gives back exactly.
+std::vector<ElementRef> sectionOrder(const Design& design) {
+    const std::vector<ElementRef> stacking = design.stackingOrder();
+    std::vector<ElementRef> usual = usualLayout(design);
+    const auto drawn = [&](ElementRef element) {
+        return element.collection != Collection::Textbox ||
+               (!design.Shapebox.contains(element.index) &&
+                !design.Linebox.contains(element.index));
+    };
+    const auto object = [](ElementRef element) {
+        return element.collection != Collection::Shapebox &&
+               element.collection != Collection::Linebox;
+    };
+    if (only(stacking, drawn) == only(usual, drawn) &&
+        only(stacking, object) == only(usual, object))
+        return usual;
+    return stacking;
+}
+
 } // namespace
 
 QString text(const Design& design) {
@@ -169,7 +214,7 @@ QString text(const Design& design) {
     lines.reserve(512 +
                   256 * (design.GraphicsCount + 2 * design.ObjectCount + design.RotatedCount));
     writeHead(lines, design.SheetFormat);
-    for (const ElementRef& element : design.stackingOrder())
+    for (const ElementRef& element : sectionOrder(design))
         writeElement(lines, design, element);
     lines.text({});
     return lines.take();
