@@ -267,4 +267,20 @@ TEST_F(ArrangeStepsTest, EachStackingCommandIsOneStepThatAFormFileKeeps) {
     EXPECT_EQ(reopened.design().stackingOrder(), elements);
 }
 
+TEST_F(ArrangeStepsTest, ASquareMadeAfterATextStaysAboveItInTheFormFile) {
+    // The square (made after the text) lies above it; the usual layout would put every figure
+    // under every label, so the file lists the sections bottom first instead.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("square-over-text.frm"));
+    ASSERT_TRUE(document.save(path));
+    DesignDocument reopened;
+    ASSERT_EQ(reopened.load(path), FormFileReader::Result::Read);
+    const std::vector<ElementRef> order = reopened.design().stackingOrder();
+    const auto place = [&](ElementRef element) {
+        return std::find(order.begin(), order.end(), element) - order.begin();
+    };
+    EXPECT_LT(place(text), place({Collection::Shapebox, square.index}));
+    EXPECT_EQ(order, document.design().stackingOrder());
+}
+
 } // namespace
