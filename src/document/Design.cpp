@@ -321,3 +321,24 @@ std::vector<ElementRef> Design::stackingOrder() const {
         order.push_back(entry.second);
     return order;
 }
+
+std::vector<ElementRef> Design::objectOrder() const {
+    std::vector<ElementRef> objects;
+    for (const ElementRef& element : stackingOrder())
+        if (element.collection != Collection::Shapebox && element.collection != Collection::Linebox)
+            objects.push_back(element);
+    return objects;
+}
+
+void Design::restack(const std::vector<ElementRef>& objects) {
+    for (const ElementRef& object : objects) {
+        const ElementRef carrier = carrierOf(object);
+        if (carrier.collection == Collection::Textbox) {
+            if (Shapebox.contains(carrier.index))
+                Shapebox.bringToFront(carrier.index);
+            if (Linebox.contains(carrier.index))
+                Linebox.bringToFront(carrier.index);
+        }
+        bringToFront(carrier);
+    }
+}

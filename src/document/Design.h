@@ -16,7 +16,8 @@
 // - removeObject(ref) removes every part of an object and leaves a hole; clear() empties the
 //   design and sets the three counters to 0.
 // - kindOf, isLocked/setLocked, box and carrierOf answer for any element; stackingOrder() lists
-//   every element bottom first, as the canvas paints them; partsOf gives every part of the
+//   every element bottom first, as the canvas paints them, and objectOrder() every object;
+//   restack(objects) puts objects on top in a given order; partsOf gives every part of the
 //   object an element belongs to.
 #pragma once
 
@@ -99,6 +100,12 @@ public:
 
     void bringToFront(ElementRef element);
     std::vector<ElementRef> stackingOrder() const;
+    // Every object bottom first by its canvas element (a line's, square's or circle's carrier
+    // label), at the place of that element.
+    std::vector<ElementRef> objectOrder() const;
+    // Brings the objects to the front in the order given, each one's figure directly under its
+    // carrier label: the objects end up on top of all others, bottom first as listed.
+    void restack(const std::vector<ElementRef>& objects);
 
 private:
     // Calls visit with the collection named (Textbox for any value out of the enumeration).

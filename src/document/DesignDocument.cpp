@@ -190,6 +190,30 @@ void DesignDocument::bringToFront(ElementRef element) {
     editObject(element, tr("Bring to Front"), [&] { design_.bringToFront(element); });
 }
 
+void DesignDocument::moveObjects(const std::vector<std::pair<ElementRef, QPointF>>& places,
+                                 const QString& name) {
+    std::vector<ElementRef> moving;
+    for (const auto& [element, topLeft] : places)
+        if (design_.contains(element))
+            moving.push_back(element);
+    editObjects(moving, name, [&] {
+        for (const auto& [element, topLeft] : places)
+            if (design_.contains(element))
+                placeObject(element, topLeft);
+    });
+}
+
+void DesignDocument::restack(const std::vector<ElementRef>& objects, const QString& name) {
+    const std::vector<ElementRef> current = design_.objectOrder();
+    if (objects.size() != current.size() ||
+        !std::is_permutation(objects.begin(), objects.end(), current.begin()))
+        return;
+    const auto firstMoved = std::mismatch(objects.begin(), objects.end(), current.begin()).first;
+    const std::vector<ElementRef> rising(firstMoved, objects.end());
+    editObjects(rising, name, [&] { design_.restack(rising); });
+}
+
+
 std::vector<ElementRef>
 DesignDocument::existingCarriers(const std::vector<ElementRef>& elements) const {
     std::vector<ElementRef> carriers;

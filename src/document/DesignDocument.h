@@ -29,6 +29,7 @@
 #include <QUndoStack>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ObjectSnapshot;
@@ -82,6 +83,14 @@ public:
     void remove(ElementRef element);
     // Brings this element (not the rest of its object) to the front of the stacking order.
     void bringToFront(ElementRef element);
+    // Puts each object's top left corner at its point, as move() does, all in one step named
+    // `name`; objects already there are left alone.
+    void moveObjects(const std::vector<std::pair<ElementRef, QPointF>>& places,
+                     const QString& name);
+    // Gives the design the stacking order `objects` (every object once, bottom first, as
+    // Design::objectOrder() lists them), one step named `name`; only the objects from the first
+    // one out of place upwards take new places.
+    void restack(const std::vector<ElementRef>& objects, const QString& name);
 
     // Operations on several objects at once, one step for all of them. An element that does not
     // exist is passed over; the parts of one object count once.

@@ -4,9 +4,13 @@
 #include "base/NumberRules.h"
 #include "base/TextFileWriter.h"
 #include "document/Design.h"
+#include "document/ElementRef.h"
 #include "formats/PaperSizes.h"
 
 #include <QIODevice>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace FormFileWriter {
 namespace {
@@ -145,10 +149,70 @@ void writeRotated(Lines& lines, qint16 index, const RotatedPart& rotated) {
     lines.whole(rotated.DragMode);
 }
 
-// Writes every element of a collection with the section writer, in index order.
-template <typename Part, typename Write>
-void writeAll(Lines& lines, const PartCollection<Part>& parts, Write write) {
-    parts.forEach([&](qint16 index, const Part& part) { write(lines, index, part); });
+void writeElement(Lines& lines, const Design& design, ElementRef element) {
+    const qint16 index = element.index;
+    switch (element.collection) {
+    case Collection::Graphicsbox:
+        writeImage(lines, index, *design.Graphicsbox.at(index));
+        break;
+    case Collection::Shapebox:
+        writeShape(lines, index, *design.Shapebox.at(index));
+        break;
+    case Collection::Linebox:
+        writeLine(lines, index, *design.Linebox.at(index));
+        break;
+    case Collection::Textbox:
+        writeLabel(lines, index, *design.Textbox.at(index));
+        break;
+    case Collection::Rotextbox:
+        writeRotated(lines, index, *design.Rotextbox.at(index));
+        break;
+    }
+}
+
+// The usual layout: images, shapes, lines, labels, rotated texts, each in index order. A
+// reader brings each section's object to the front as it reads it, so this is the stacking
+// order that reading gives such a file.
+std::vector<ElementRef> usualLayout(const Design& design) {
+    std::vector<ElementRef> order;
+    const auto add = [&](const auto& parts, Collection collection) {
+        parts.forEach([&](qint16 index, const auto&) { order.push_back({collection, index}); });
+    };
+    add(design.Graphicsbox, Collection::Graphicsbox);
+    add(design.Shapebox, Collection::Shapebox);
+    add(design.Linebox, Collection::Linebox);
+    add(design.Textbox, Collection::Textbox);
+    add(design.Rotextbox, Collection::Rotextbox);
+    return order;
+}
+
+// The elements that the kept test lets through, in their order.
+template <typename Keep>
+std::vector<ElementRef> only(const std::vector<ElementRef>& elements, Keep keep) {
+    std::vector<ElementRef> kept;
+    std::copy_if(elements.begin(), elements.end(), std::back_inserter(kept), keep);
+    return kept;
+}
+
+// The sections bottom first. The usual layout where reading it back shows the same: the
+// drawn parts in the same order (a carrier label draws nothing) and the objects in the same
+// order for the mouse; otherwise the stacking order itself, which reading gives back exactly.
+std::vector<ElementRef> sectionOrder(const Design& design) {
+    const std::vector<ElementRef> stacking = design.stackingOrder();
+    std::vector<ElementRef> usual = usualLayout(design);
+    const auto drawn = [&](ElementRef element) {
+        return element.collection != Collection::Textbox ||
+               (!design.Shapebox.contains(element.index) &&
+                !design.Linebox.contains(element.index));
+    };
+    const auto object = [](ElementRef element) {
+        return element.collection != Collection::Shapebox &&
+               element.collection != Collection::Linebox;
+    };
+    if (only(stacking, drawn) == only(usual, drawn) &&
+        only(stacking, object) == only(usual, object))
+        return usual;
+    return stacking;
 }
 
 } // namespace
@@ -162,11 +226,8 @@ QString text(const Design& design) {
     // over every line; a design without one is written as before.
     if (!design.DataFile.isEmpty())
         lines.text(design.DataFile);
-    writeAll(lines, design.Graphicsbox, writeImage);
-    writeAll(lines, design.Shapebox, writeShape);
-    writeAll(lines, design.Linebox, writeLine);
-    writeAll(lines, design.Textbox, writeLabel);
-    writeAll(lines, design.Rotextbox, writeRotated);
+    for (const ElementRef& element : sectionOrder(design))
+        writeElement(lines, design, element);
     lines.text({});
     return lines.take();
 }

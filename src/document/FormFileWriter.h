@@ -1,5 +1,6 @@
 // Writes a design and its sheet format as a form file: the 13-line head, then one section per
-// image, shape part, line part, label part and rotated text, each group in index order.
+// image, shape part, line part, label part and rotated text: grouped by kind in index order as
+// usual, or bottom of the stacking order first where the usual layout would lose the order.
 #pragma once
 
 #include <QString>

@@ -4,6 +4,7 @@
 #include "base/AppState.h"
 #include "base/Prompts.h"
 #include "document/DesignDocument.h"
+#include "editor/ArrangeCommands.h"
 #include "editor/Canvas.h"
 #include "editor/CanvasMouse.h"
 #include "editor/CanvasView.h"
@@ -18,11 +19,14 @@
 #include "editor/GridMenu.h"
 #include "editor/ObjectClipboard.h"
 #include "editor/ObjectCreation.h"
+#include "editor/ObjectList.h"
 #include "editor/PanelHints.h"
 #include "editor/PlaceholderCommands.h"
+#include "editor/PositionFields.h"
 #include "editor/PropertyPanels.h"
 #include "editor/RotatedPanelCommands.h"
 #include "editor/SelectedObjectCommands.h"
+#include "editor/SelectionWatch.h"
 #include "editor/SheetFormatCommands.h"
 #include "editor/ShowDataCommands.h"
 #include "editor/SymbologyCommands.h"
@@ -40,6 +44,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 
 FormEditor::FormEditor(Prompts& prompts, AppState& state, DesignDocument& document,
                        QLocale::MeasurementSystem measurement, const QSize& room,
@@ -113,6 +118,14 @@ void FormEditor::buildEditing() {
         {*canvas_, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
     connect(panels_, &PropertyPanels::snapToGridPressed, commands_,
             &SelectedObjectCommands::snapToGrid);
+    positionFields_ = new PositionFields(document_, *selection_, *panels_, prompts_, this);
+    objectList_ = new ObjectList(document_, *selection_, *panels_, this);
+    selectionWatch_ = new SelectionWatch(*canvas_, document_);
+    connect(objectList_, &ObjectList::objectSelected, selectionWatch_, &SelectionWatch::notice);
+    connect(selectionWatch_, &SelectionWatch::selectionMayHaveChanged, positionFields_,
+            &PositionFields::load);
+    connect(selectionWatch_, &SelectionWatch::selectionMayHaveChanged, objectList_,
+            &ObjectList::load);
     // The pointer over the editor's free area takes the tool tip and the hint away; over the
     // canvas only the hint.
     setMouseTracking(true);
@@ -145,6 +158,13 @@ void FormEditor::placeControls() {
     toolBar_->place(left, py(60), QSize(px(360), py(330)), py(420), QSize(px(855), py(210)));
     zoom_->placeStatus();
     Utility_->setGeometry(0, height() - 2, 1, 1);
+    // The position fields and the objects list below the hint, the list down to the foot.
+    const int below = panels_->bottom() + py(60);
+    const int strip = positionFields_->sizeHint().height();
+    positionFields_->setGeometry(left, below, px(PropertyPanels::panelWidth), strip);
+    const int listTop = below + strip + py(60);
+    objectList_->setGeometry(left, listTop, px(PropertyPanels::panelWidth),
+                             std::max(py(900), height() - listTop - py(120)));
 }
 
 void FormEditor::fitInto(const QSize& room) {
@@ -240,6 +260,13 @@ void FormEditor::buildObjectsMenu() {
     connect(menu, &QMenu::aboutToShow, this, [this, remove] {
         remove->setEnabled(selection_->handlesShown() || selection_->endMarksShown());
     });
+    menu->addSeparator();
+    const auto add = [this](QMenu* into, const char* name, const QString& caption,
+                            const QKeySequence& shortcut) {
+        return addCommand(into, name, caption, shortcut);
+    };
+    auto* arrange = new ArrangeCommands(document_, *selection_, *this);
+    menu->addMenu(arrange->buildMenu(add, *editingCommands_));
     menus_ << menu;
 }
 
@@ -248,6 +275,8 @@ void FormEditor::setEditingEnabled(bool enabled) {
     commands_->setKeysEnabled(enabled);
     canvas_->setEnabled(enabled);
     panels_->setEnabled(enabled);
+    positionFields_->setEnabled(enabled);
+    objectList_->setEnabled(enabled);
 }
 
 void FormEditor::layOut(const QSize& room) {
@@ -289,6 +318,8 @@ void FormEditor::activate() {
 void FormEditor::hideSelection() {
     selection_->clear();
     panels_->hideObjectPanels();
+    if (selectionWatch_)
+        selectionWatch_->notice();
 }
 
 void FormEditor::buildFileMenu() {

@@ -15,7 +15,10 @@ class EditorCaption;
 class EditorSelection;
 class FileCommands;
 class ObjectCreation;
+class ObjectList;
+class PositionFields;
 class SelectedObjectCommands;
+class SelectionWatch;
 class SheetFormatCommands;
 class ToolBar;
 class GridMenu;
@@ -57,6 +60,8 @@ public:
     EditorSelection* selection() const { return selection_; }
     ToolBar* toolBar() const { return toolBar_; }
     CanvasZoom* zoom() const { return zoom_; }
+    PositionFields* positionFields() const { return positionFields_; }
+    ObjectList* objectList() const { return objectList_; }
     QWidget* keyboardSink() const { return Utility_; }
     double heightTwips() const { return heightTwips_; }
 
@@ -107,6 +112,9 @@ private:
     CanvasZoom* zoom_ = nullptr;
     ObjectCreation* creation_ = nullptr;
     SelectedObjectCommands* commands_ = nullptr;
+    PositionFields* positionFields_ = nullptr;
+    ObjectList* objectList_ = nullptr;
+    SelectionWatch* selectionWatch_ = nullptr;
     // The commands that change the design; a command disabled for its own reason stays so when
     // the group is enabled again.
     QActionGroup* editingCommands_;

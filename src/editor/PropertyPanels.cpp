@@ -68,6 +68,10 @@ void PropertyPanels::place(double screenWidthTwips, double twipsPerPixelX, doubl
                        panelRect.width(), px(1440, twipsPerPixelY));
 }
 
+int PropertyPanels::bottom() const {
+    return hint_->geometry().bottom() + 1;
+}
+
 void PropertyPanels::hideObjectPanels() {
     for (QFrame* panel : objectPanels())
         panel->hide();

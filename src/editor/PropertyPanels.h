@@ -36,6 +36,8 @@ public:
 
     // Places the panels at the right edge of a screen this many twips wide.
     void place(double screenWidthTwips, double twipsPerPixelX, double twipsPerPixelY);
+    // The pixel row below the hint line, where the editor's other tools begin.
+    int bottom() const;
     // Hides the five object panels; the base panel keeps its state.
     void hideObjectPanels();
     // The panels take no input while the editor is busy elsewhere.

@@ -106,6 +106,9 @@ bool SelectedObjectCommands::usesArrowKeys(const QWidget* widget) {
 
 void SelectedObjectCommands::keyReleased(const QKeyEvent& key) {
     const QWidget* focus = QApplication::focusWidget();
+    // Fields that take numbers for the object keep every key, Delete included.
+    if (focus && focus->property("keepsKeys").toBool())
+        return;
     const std::optional<QString> text = textEntryText(focus);
     if (key.key() == Qt::Key_Delete && (!text || text->isEmpty())) {
         removeObject();

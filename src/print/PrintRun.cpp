@@ -40,7 +40,8 @@ private:
 
 PrintRun::PrintRun(const Design& design, PrintRunState& state, PrintRunView& view, Prompts& prompts,
                    const QString& messageTitle)
-    : design_(design), state_(state), view_(view), prompts_(prompts), messageTitle_(messageTitle) {}
+    : design_(design), stackingOrder_(design_.stackingOrder()), state_(state), view_(view),
+      prompts_(prompts), messageTitle_(messageTitle) {}
 
 PrintRun::~PrintRun() = default;
 
@@ -363,25 +364,38 @@ void PrintRun::drawCropMarks(const QPointF& origin, PrinterSurface& surface) {
 }
 
 void PrintRun::drawLabel(int r, const Sheets& sheets, LabelRenderer& renderer) {
-    design_.Shapebox.forEach(
-        [&](qint16, const ShapePart& shape) { renderer.PrintShapeObject(shape, r); });
-    design_.Linebox.forEach(
-        [&](qint16, const LinePart& line) { renderer.PrintLineObject(line, r); });
-    design_.Textbox.forEach([&](qint16 index, const LabelPart& label) {
-        if (!renderer.PrintTextObject(label, r))
-            noteCutText(index, sheets);
-    });
-    design_.Rotextbox.forEach(
-        [&](qint16, const RotatedPart& rotated) { renderer.PrintRotatedTextObject(rotated, r); });
+    for (const ElementRef& element : stackingOrder_) {
+        const qint16 index = element.index;
+        switch (element.collection) {
+        case Collection::Shapebox:
+            renderer.PrintShapeObject(*design_.Shapebox.at(index), r);
+            break;
+        case Collection::Linebox:
+            renderer.PrintLineObject(*design_.Linebox.at(index), r);
+            break;
+        case Collection::Textbox:
+            if (!renderer.PrintTextObject(*design_.Textbox.at(index), r))
+                noteCutText(index, sheets);
+            break;
+        case Collection::Rotextbox:
+            renderer.PrintRotatedTextObject(*design_.Rotextbox.at(index), r);
+            break;
+        case Collection::Graphicsbox:
+            break; // the image pass draws them
+        }
+    }
 }
 
 void PrintRun::imagePass(int first, int positions, const LabelReach& reach,
                          LabelRenderer& renderer) {
     // Placeholders take their file from the record read last, once for the whole sheet.
     std::vector<std::pair<const ImagePart*, ImageControl>> images;
-    design_.Graphicsbox.forEach([&](qint16, const ImagePart& part) {
+    for (const ElementRef& element : stackingOrder_) {
+        if (element.collection != Collection::Graphicsbox)
+            continue;
+        const ImagePart& part = *design_.Graphicsbox.at(element.index);
         if (part.Picture.isEmpty())
-            return;
+            continue;
         const int field = imageFieldNumber(part.Picture);
         if (field < 0) {
             images.emplace_back(&part, renderer.picture(part.Picture));
@@ -394,7 +408,7 @@ void PrintRun::imagePass(int first, int positions, const LabelReach& reach,
         const ImageControl& picture = images.back().second;
         if (picture.errCode() != 0 && !unloadedPicture_)
             unloadedPicture_ = ImageControl::failureMessage(picture.picture(), picture.errorText());
-    });
+    }
     for (int r = first; r <= positions; ++r) {
         if (!reach.reachesPaper(r))
             continue;

@@ -101,6 +101,9 @@ private:
     void warnOfUnprintableBorder(const PrinterSurface& surface);
 
     const Design design_;
+    // The design's elements bottom first, as the canvas stacks them: each label is drawn in
+    // this order, and the image pass draws its pictures in it.
+    const std::vector<ElementRef> stackingOrder_;
     PrintRunState& state_;
     PrintRunView& view_;
     Prompts& prompts_;
