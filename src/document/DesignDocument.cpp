@@ -107,9 +107,14 @@ void DesignDocument::move(ElementRef element, const QPointF& topLeft) {
 void DesignDocument::drop(ElementRef element, const QPointF& topLeft) {
     editObject(element, tr("Move"), [&] {
         placeObject(element, topLeft);
+        // A shape or a line comes to the front with its carrier label, just under it.
         const ElementRef carrier = Design::carrierOf(element);
-        if (design_.Shapebox.contains(carrier.index) && carrier.collection == Collection::Textbox)
-            design_.bringToFront({Collection::Shapebox, carrier.index});
+        if (carrier.collection == Collection::Textbox) {
+            if (design_.Shapebox.contains(carrier.index))
+                design_.bringToFront({Collection::Shapebox, carrier.index});
+            if (design_.Linebox.contains(carrier.index))
+                design_.bringToFront({Collection::Linebox, carrier.index});
+        }
         design_.bringToFront(carrier);
     });
 }
