@@ -218,7 +218,6 @@ void DesignDocument::restack(const std::vector<ElementRef>& objects, const QStri
     editObjects(rising, name, [&] { design_.restack(rising); });
 }
 
-
 std::vector<ElementRef>
 DesignDocument::existingCarriers(const std::vector<ElementRef>& elements) const {
     std::vector<ElementRef> carriers;
