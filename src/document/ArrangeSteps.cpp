@@ -64,6 +64,7 @@ std::vector<ElementRef> existing(const Design& design, const std::vector<Element
 
 std::vector<QRectF> figureBoxes(const Design& design, const std::vector<ElementRef>& objects) {
     std::vector<QRectF> boxes;
+    boxes.reserve(objects.size());
     for (const ElementRef& object : objects)
         boxes.push_back(figureBox(design, object));
     return boxes;

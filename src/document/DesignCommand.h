@@ -12,7 +12,7 @@
 class DesignCommand : public QUndoCommand {
 public:
     DesignCommand(const QString& text, bool marksChanges, StepGesture gesture = {})
-        : QUndoCommand(text), marksChanges_(marksChanges), gesture_(gesture) {}
+        : QUndoCommand(text), marksChanges_(marksChanges), gesture_(std::move(gesture)) {}
 
     bool marksChanges() const { return marksChanges_; }
     const StepGesture& gesture() const { return gesture_; }

@@ -342,14 +342,14 @@ void DesignDocument::editObject(ElementRef element, const QString& name,
     ObjectSnapshot after = ObjectSnapshot::take(design_, element);
     if (after == before)
         return;
-    pushObjectStep(name, std::move(before), std::move(after), gesture, marksChanges);
+    pushObjectStep(name, std::move(before), std::move(after), std::move(gesture), marksChanges);
 }
 
 void DesignDocument::pushObjectStep(const QString& name, ObjectSnapshot before,
                                     ObjectSnapshot after, StepGesture gesture, bool marksChanges) {
     undoStack_.push(new StateCommand<ObjectSnapshot>(
         name, marksChanges, std::move(before), std::move(after),
-        [this](const ObjectSnapshot& snapshot) { restoreObject(snapshot); }, gesture));
+        [this](const ObjectSnapshot& snapshot) { restoreObject(snapshot); }, std::move(gesture)));
 }
 
 void DesignDocument::restoreObject(const ObjectSnapshot& snapshot) {

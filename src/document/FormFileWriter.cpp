@@ -198,7 +198,7 @@ std::vector<ElementRef> only(const std::vector<ElementRef>& elements, Keep keep)
 // drawn parts in the same order (a carrier label draws nothing) and the objects in the same
 // order for the mouse; otherwise the stacking order itself, which reading gives back exactly.
 std::vector<ElementRef> sectionOrder(const Design& design) {
-    const std::vector<ElementRef> stacking = design.stackingOrder();
+    std::vector<ElementRef> stacking = design.stackingOrder();
     std::vector<ElementRef> usual = usualLayout(design);
     const auto drawn = [&](ElementRef element) {
         return element.collection != Collection::Textbox ||

@@ -110,6 +110,7 @@ std::vector<QPointF> aligned(const std::vector<QRectF>& boxes, const QRectF& ref
 
 std::vector<QPointF> distributed(const std::vector<QRectF>& boxes, Spread how) {
     std::vector<QPointF> corners;
+    corners.reserve(boxes.size());
     for (const QRectF& box : boxes)
         corners.push_back(box.topLeft());
     if (boxes.size() < 3)

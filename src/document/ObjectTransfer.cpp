@@ -21,6 +21,7 @@ void copyPart(PartCollection<Part>& to, const PartCollection<Part>& from, qint16
 
 Design extract(const Design& design, const std::vector<ElementRef>& elements) {
     std::vector<ElementRef> carriers;
+    carriers.reserve(elements.size());
     for (const ElementRef element : elements)
         carriers.push_back(Design::carrierOf(element));
     Design objects;
