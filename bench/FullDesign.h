@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QRandomGenerator>
+#include <benchmark/benchmark.h>
 
 struct FullDesign {
     FullDesign() : window(prompts, AppState{}, QLocale::ImperialUSSystem) {
@@ -37,6 +38,43 @@ struct FullDesign {
         QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton, buttons,
                           Qt::NoModifier);
         QApplication::sendEvent(canvas, &event);
+    }
+
+    // Drag steps of what is taken at `grab`: each a pointer move over the canvas.
+    void timeDragSteps(benchmark::State& state, const QPointF& grab) {
+        send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+        int step = 0;
+        for (auto _ : state) {
+            const QPointF to = grab + QPointF(15 * (step % 100), 15 * (step % 37));
+            send(QEvent::MouseMove, to, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            ++step;
+        }
+        send(QEvent::MouseButtonRelease, grab, Qt::NoButton);
+        state.SetItemsProcessed(state.iterations());
+    }
+
+    // Drops of what is taken at `grab`, 300 twips right and back; only the release is timed.
+    // The work counted is the objects the drops moved; drops that moved nothing fail the run.
+    void timeDrops(benchmark::State& state, const QPointF& grab) {
+        int moves = 0;
+        QObject::connect(&window.document(), &DesignDocument::changed, [&moves] { ++moves; });
+        int step = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            const QPointF from = step % 2 ? grab + QPointF(300, 0) : grab;
+            const QPointF to = step % 2 ? grab : grab + QPointF(300, 0);
+            send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+            send(QEvent::MouseMove, to, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+            send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+            QCoreApplication::processEvents();
+            ++step;
+        }
+        if (moves == 0)
+            state.SkipWithError("no drop moved anything");
+        state.SetItemsProcessed(moves);
     }
 
     SilentPrompts prompts;

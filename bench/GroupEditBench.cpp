@@ -32,41 +32,14 @@ void selectGroup(FullDesign& design, size_t count) {
 void groupDragStep(benchmark::State& state) {
     FullDesign design;
     selectGroup(design, 200);
-    design.send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
-    int step = 0;
-    for (auto _ : state) {
-        const QPointF to = grab + QPointF(15 * (step % 100), 15 * (step % 37));
-        design.send(QEvent::MouseMove, to, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        ++step;
-    }
-    design.send(QEvent::MouseButtonRelease, grab, Qt::NoButton);
-    state.SetItemsProcessed(state.iterations());
+    design.timeDragSteps(state, grab);
 }
 BENCHMARK(groupDragStep)->Unit(benchmark::kMillisecond);
 
 void groupDrop(benchmark::State& state) {
     FullDesign design;
     selectGroup(design, 200);
-    int moves = 0;
-    QObject::connect(&design.window.document(), &DesignDocument::changed, [&moves] { ++moves; });
-    int step = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QPointF from = step % 2 ? grab + QPointF(300, 0) : grab;
-        const QPointF to = step % 2 ? grab : grab + QPointF(300, 0);
-        design.send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-        design.send(QEvent::MouseMove, to, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        design.send(QEvent::MouseButtonRelease, to, Qt::NoButton);
-        QCoreApplication::processEvents();
-        ++step;
-    }
-    // The work counted is the objects moved: 200 a drop.
-    if (moves == 0)
-        state.SkipWithError("no drop moved the objects");
-    state.SetItemsProcessed(moves);
+    design.timeDrops(state, grab);
 }
 BENCHMARK(groupDrop)->Unit(benchmark::kMillisecond);
 
