@@ -30,7 +30,8 @@ editAndKill() {
     app=""
 }
 
-titled() { xdotool search --onlyvisible --name '^Pressfolio' 2>/dev/null; }
+titled() { searchWindows --onlyvisible --name '^Pressfolio'; }
+offerGone() { ! titled | grep -qx "$1"; }
 twoTitled() { [ "$(titled | wc -l)" -ge 2 ]; }
 widthOf() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'; }
 
@@ -47,7 +48,7 @@ answerOffer() {
     window=$(titled | grep -vx "$offer" | head -1)
     xdotool windowfocus --sync "$offer"
     xdotool key "$1"
-    waitFor bash -c "! xdotool search --onlyvisible --name '^Pressfolio' | grep -qx $offer"
+    waitFor offerGone "$offer"
     xdotool windowfocus --sync "$window"
     sleep 0.3
 }

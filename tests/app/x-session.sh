@@ -27,8 +27,31 @@ waitFor() {
     return 1
 }
 
+# searchWindows XDOTOOL-SEARCH-ARGUMENTS: the ids of the windows found. A window that closes
+# while xdotool looks at it fails the whole search with an X error (BadWindow), which a slow
+# designer opening and closing menus makes likely: such a search is made again. Fails when
+# nothing is found.
+searchWindows() {
+    local found
+    for _ in 1 2 3 4 5; do
+        found=$(xdotool search "$@" 2>"$work/xdotool.err") || true
+        if ! grep -q "X Error" "$work/xdotool.err"; then
+            [ -n "$found" ] && echo "$found"
+            return
+        fi
+        sleep 0.1
+    done
+    cat "$work/xdotool.err" >&2
+    return 1
+}
+
+# waitForWindow XDOTOOL-SEARCH-ARGUMENTS: the first window found within thirty seconds.
+waitForWindow() {
+    waitFor searchWindows "$@" >/dev/null && searchWindows "$@" | head -1
+}
+
 visibleWindows() {
-    xdotool search --onlyvisible --name '' | wc -l
+    { searchWindows --onlyvisible --name '' || true; } | grep -c . || true
 }
 moreWindowsThan() {
     [ "$(visibleWindows)" -gt "$1" ]
@@ -66,7 +89,7 @@ startDesigner() {
     shift
     "$program" "$@" >>"$work/designer.log" 2>&1 &
     app=$!
-    window=$(timeout 20 xdotool search --sync --name '^Pressfolio' | head -1) || {
+    window=$(waitForWindow --name '^Pressfolio') || {
         echo "The designer's window did not show:" >&2
         cat "$work/designer.log" >&2
         exit 1
@@ -90,7 +113,7 @@ awaitCleanEnd() {
 saveAsThroughDialog() {
     local dialog
     fileCommand a
-    dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Save As$' | head -1)
+    dialog=$(waitForWindow --onlyvisible --name '^Save As$')
     xdotool windowfocus --sync "$dialog"
     xdotool type --delay 10 "$1"
     xdotool key Return
