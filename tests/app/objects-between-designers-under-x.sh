@@ -32,7 +32,7 @@ sleep 0.5
 "$work/two/$(basename "$designer")" >>"$work/designer.log" 2>&1 &
 app=$!
 otherWindow() {
-    window=$(searchWindows --onlyvisible --name '^Pressfolio' | grep -vx "$firstWindow" | head -1)
+    window=$(searchWindows --onlyvisible --name '^Pressfolio' | grep -vx "$firstWindow" | sed -n 1p)
     [ -n "$window" ]
 }
 waitFor otherWindow

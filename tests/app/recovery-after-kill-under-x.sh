@@ -14,7 +14,7 @@ program="$work/$(basename "$designer")"
 export PRESSFOLIO_RECOVERY_INTERVAL_MS=250
 
 copies() { find "$work/data" -name '*-design.frm' 2>/dev/null; }
-copyHolds() { [ -n "$(copies)" ] && tr -d '\r' <"$(copies | head -1)" | grep -qx "$1"; }
+copyHolds() { [ -n "$(copies)" ] && tr -d '\r' <"$(copies | sed -n 1p)" | grep -qx "$1"; }
 noCopy() { [ -z "$(copies)" ]; }
 
 # An edit left unsaved, then the designer is killed once its copy holds the edit.
@@ -45,7 +45,7 @@ answerOffer() {
     for w in $(titled); do
         if [ -z "$offer" ] || [ "$(widthOf "$w")" -lt "$(widthOf "$offer")" ]; then offer=$w; fi
     done
-    window=$(titled | grep -vx "$offer" | head -1)
+    window=$(titled | grep -vx "$offer" | sed -n 1p)
     xdotool windowfocus --sync "$offer"
     xdotool key "$1"
     waitFor offerGone "$offer"

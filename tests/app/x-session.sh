@@ -46,8 +46,11 @@ searchWindows() {
 }
 
 # waitForWindow XDOTOOL-SEARCH-ARGUMENTS: the first window found within thirty seconds.
+# (The first id is cut from the list, not piped through head, which may end before the list is
+# written and so fail the list's writer.)
 waitForWindow() {
-    waitFor searchWindows "$@" >/dev/null && searchWindows "$@" | head -1
+    local found
+    waitFor searchWindows "$@" >/dev/null && found=$(searchWindows "$@") && echo "${found%%$'\n'*}"
 }
 
 visibleWindows() {
