@@ -96,8 +96,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         return true;
     }
+    // After the event: fitting redraws the canvas and lets other events run, which must not
+    // happen while Qt is still showing or laying out the windows (a child deleted then would be
+    // shown after its end).
     if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)
-        formEditor_->fitInto(editorRoom(mdiArea_->viewport()->size()));
+        QMetaObject::invokeMethod(
+            this, [this] { formEditor_->fitInto(editorRoom(mdiArea_->viewport()->size())); },
+            Qt::QueuedConnection);
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -212,8 +212,10 @@ void CanvasMouse::release(const QPointF& twips, Qt::MouseButton button) {
     case Mode::CanvasPress:
         if (bandShown_)
             releaseBand(twips);
-        else if (c_.canvas.rect().contains(c_.canvas.toPixels(twips)) && !bandAdds_)
+        else if (c_.canvas.rect().contains(c_.canvas.toPixels(twips)) && !bandAdds_) {
             clickCanvas();
+            emit emptySpotClicked(bandStart_);
+        }
         break;
     case Mode::LockedPress:
         if (c_.canvas.elementAt(twips) == pressed_)

@@ -2,7 +2,8 @@
 // its panel, the release drops it on whatever lies under the pointer, moved by as many twips as
 // the pointer moved; a press on a red handle resizes with a dotted outline, a white one does
 // nothing; dragging a line end mark moves that end; a click on a locked object offers to unlock
-// it; a click on the empty canvas clears the selection.
+// it; a click on the empty canvas clears the selection and tells where it was (the next new object
+// goes there).
 // Shift or Ctrl with a press adds the object to the selection or takes it out; a press on one of
 // several selected objects drags them all, and a click on it selects it alone; a rubber band
 // dragged on the empty canvas selects the objects it encloses (with Shift or Ctrl, adds them).
@@ -42,6 +43,10 @@ public:
     };
 
     explicit CanvasMouse(const Context& context);
+
+signals:
+    // A plain click on the empty canvas, at this point of the label (twips).
+    void emptySpotClicked(const QPointF& twips);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

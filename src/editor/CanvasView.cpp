@@ -14,9 +14,8 @@
 
 namespace {
 
-// Room at the right of the canvas for the panels, and below it for the scroll bar; scrolled
-// down, the picture reaches a little further, under the scroll bar.
-constexpr double panelRoom = 3600;
+// Room below the canvas for the scroll bar; scrolled down, the picture reaches a little further,
+// under the scroll bar.
 constexpr double startBottomRoom = 1440;
 constexpr double scrolledBottomRoom = 1200;
 
@@ -44,8 +43,9 @@ double CanvasView::screenTwipsPerPixelY() const {
     return canvas_->screenTwipsPerPixelY();
 }
 
-void CanvasView::place(const QSizeF& windowTwips) {
+void CanvasView::place(const QSizeF& windowTwips, double panelRoom) {
     windowTwips_ = windowTwips;
+    panelRoom_ = panelRoom;
     const QRectF canvasRect(0, 0, windowTwips.width() - panelRoom,
                             windowTwips.height() - startBottomRoom);
     canvas_->setGeometryTwips(canvasRect);
@@ -101,7 +101,7 @@ void CanvasView::scrollHorizontally(int value) {
     QRectF rect = canvas_->geometryTwips();
     const double shift = value * canvas_->zoom();
     rect.setLeft(-shift);
-    rect.setWidth(windowTwips_.width() - panelRoom + shift);
+    rect.setWidth(windowTwips_.width() - panelRoom_ + shift);
     canvas_->setGeometryTwips(rect);
     redrawGrid();
 }

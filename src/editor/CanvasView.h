@@ -31,8 +31,8 @@ public:
     double screenTwipsPerPixelY() const;
 
     // Lays the canvas and its scroll bars out in a window of `windowTwips` (screen twips),
-    // leaving room at its right for the panels and at its foot for the status bar.
-    void place(const QSizeF& windowTwips);
+    // leaving `panelRoom` at its right for the panels and room at its foot for the status bar.
+    void place(const QSizeF& windowTwips, double panelRoom);
 
     // After the label size changed: back to the origin, scroll bars, grid.
     void refresh();
@@ -61,4 +61,5 @@ private:
     QScrollBar* hScroll_;
     QScrollBar* vScroll_;
     QSizeF windowTwips_;
+    double panelRoom_ = 0;
 };

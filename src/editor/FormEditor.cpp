@@ -113,17 +113,17 @@ void FormEditor::buildEditing() {
     // The commands that change the design rest while a print run goes on.
     for (const char* name : {"mnuCut", "mnuPaste", "mnuDuplicate"})
         editingCommands_->addAction(findChild<QAction*>(QLatin1String(name)));
-    new CanvasMouse(
+    auto* mouse = new CanvasMouse(
         {*canvas_, document_, state_, prompts_, *selection_, *panels_, *lockedCommand_, *Utility_});
+    connect(mouse, &CanvasMouse::emptySpotClicked, creation_, &ObjectCreation::placeNextAt);
     connect(panels_, &PropertyPanels::snapToGridPressed, commands_,
             &SelectedObjectCommands::snapToGrid);
     positionFields_ = new PositionFields(document_, *selection_, *panels_, prompts_, this);
     objectList_ = new ObjectList(document_, *selection_, *panels_, this);
-    selectionWatch_ = new SelectionWatch(*canvas_, document_);
-    connect(objectList_, &ObjectList::objectSelected, selectionWatch_, &SelectionWatch::notice);
-    connect(selectionWatch_, &SelectionWatch::selectionMayHaveChanged, positionFields_,
+    auto* selectionWatch = new SelectionWatch(*selection_, document_);
+    connect(selectionWatch, &SelectionWatch::selectionMayHaveChanged, positionFields_,
             &PositionFields::load);
-    connect(selectionWatch_, &SelectionWatch::selectionMayHaveChanged, objectList_,
+    connect(selectionWatch, &SelectionWatch::selectionMayHaveChanged, objectList_,
             &ObjectList::load);
     // The pointer over the editor's free area takes the tool tip and the hint away; over the
     // canvas only the hint.
@@ -150,20 +150,28 @@ void FormEditor::mouseMoveEvent(QMouseEvent* event) {
 void FormEditor::placeControls() {
     const double perPixelX = view_->screenTwipsPerPixelX();
     const double perPixelY = view_->screenTwipsPerPixelY();
+    view_->place(QSizeF(widthTwips_, heightTwips_), panelRoom());
     panels_->place(widthTwips_, perPixelX, perPixelY);
     const auto px = [perPixelX](double twips) { return qRound(twips / perPixelX); };
     const auto py = [perPixelY](double twips) { return qRound(twips / perPixelY); };
-    const int left = px(widthTwips_ - PropertyPanels::panelWidth - 240);
+    const int width = panels_->widthPixels(perPixelX);
+    const int left = px(widthTwips_ - 240) - width;
     toolBar_->place(left, py(60), QSize(px(360), py(330)), py(420), QSize(px(855), py(210)));
     zoom_->placeStatus();
     Utility_->setGeometry(0, height() - 2, 1, 1);
     // The position fields and the objects list below the hint, the list down to the foot.
     const int below = panels_->bottom() + py(60);
     const int strip = positionFields_->sizeHint().height();
-    positionFields_->setGeometry(left, below, px(PropertyPanels::panelWidth), strip);
+    positionFields_->setGeometry(left, below, width, strip);
     const int listTop = below + strip + py(60);
-    objectList_->setGeometry(left, listTop, px(PropertyPanels::panelWidth),
-                             std::max(py(900), height() - listTop - py(120)));
+    objectList_->setGeometry(left, listTop, width, std::max(py(900), height() - listTop - py(120)));
+}
+
+double FormEditor::panelRoom() const {
+    const double perPixelX = view_->screenTwipsPerPixelX();
+    const double panels =
+        panels_ ? panels_->widthPixels(perPixelX) * perPixelX : PropertyPanels::panelWidth;
+    return panels + 765;
 }
 
 void FormEditor::fitInto(const QSize& room) {
@@ -221,7 +229,7 @@ void FormEditor::layOut(const QSize& room) {
         heightTwips_ = room.height() * perPixelY;
     }
     setFixedSize(qRound(widthTwips_ / perPixelX), qRound(heightTwips_ / perPixelY));
-    view_->place(QSizeF(widthTwips_, heightTwips_));
+    view_->place(QSizeF(widthTwips_, heightTwips_), panelRoom());
 }
 
 void FormEditor::readDefaultFormat(QLocale::MeasurementSystem measurement) {
@@ -247,8 +255,6 @@ void FormEditor::activate() {
 void FormEditor::hideSelection() {
     selection_->clear();
     panels_->hideObjectPanels();
-    if (selectionWatch_)
-        selectionWatch_->notice();
 }
 
 void FormEditor::buildFileMenu() {

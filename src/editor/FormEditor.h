@@ -18,7 +18,6 @@ class ObjectCreation;
 class ObjectList;
 class PositionFields;
 class SelectedObjectCommands;
-class SelectionWatch;
 class SheetFormatCommands;
 class ToolBar;
 class GridMenu;
@@ -77,6 +76,8 @@ private:
     void layOut(const QSize& room);
     // The panels, the tool bar, the zoom status and the keyboard sink at their places.
     void placeControls();
+    // The room right of the canvas: the panels' width and the gaps beside them.
+    double panelRoom() const;
     void readDefaultFormat(QLocale::MeasurementSystem measurement);
     void buildFileMenu();
     void buildEditMenu();
@@ -102,7 +103,7 @@ private:
     Canvas* canvas_;
     EditorCaption* caption_;
     FileCommands* fileCommands_ = nullptr;
-    PropertyPanels* panels_;
+    PropertyPanels* panels_ = nullptr;
     GridMenu* gridMenu_ = nullptr;
     SheetFormatCommands* sheetFormats_ = nullptr;
     QAction* lockedCommand_ = nullptr;
@@ -114,7 +115,6 @@ private:
     SelectedObjectCommands* commands_ = nullptr;
     PositionFields* positionFields_ = nullptr;
     ObjectList* objectList_ = nullptr;
-    SelectionWatch* selectionWatch_ = nullptr;
     // The commands that change the design; a command disabled for its own reason stays so when
     // the group is enabled again.
     QActionGroup* editingCommands_;

@@ -12,8 +12,10 @@
 #include "editor/PropertyPanels.h"
 #include "render/RotatedTextControl.h"
 
+#include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -153,7 +155,23 @@ QPointF topLeftOf(const ObjectParts& parts) {
 ObjectCreation::ObjectCreation(DesignDocument& document, AppState& state, Prompts& prompts,
                                EditorSelection& selection, PropertyPanels& panels, QObject* parent)
     : QObject(parent), document_(document), state_(state), prompts_(prompts), selection_(selection),
-      panels_(panels) {}
+      panels_(panels) {
+    // A click that selects something is the last click, and it was not on the empty canvas.
+    connect(&selection, &EditorSelection::selectionChanged, this, [this] {
+        if (selection_.selectedObject())
+            nextSpot_.reset();
+    });
+    connect(&document, &DesignDocument::reset, this, [this] { nextSpot_.reset(); });
+}
+
+void ObjectCreation::placeNextAt(const QPointF& twips) {
+    // A click beside the label leaves new objects at their usual spot.
+    const SheetFormat& format = document_.sheetFormat();
+    const QRectF label(0, 0, format.LabelWidth, format.LabelHeight);
+    nextSpot_ = label.contains(twips)
+                    ? std::optional(QPointF(std::round(twips.x()), std::round(twips.y())))
+                    : std::nullopt;
+}
 
 std::vector<QPointF> ObjectCreation::placesOf(ObjectKind kind) const {
     const Design& design = document_.design();
@@ -170,11 +188,13 @@ void ObjectCreation::create(ObjectKind kind) {
     // A new object never lies exactly on another of its kind: it moves down and right to the
     // first free spot.
     const std::vector<QPointF> taken = placesOf(kind);
+    const std::optional<QPointF> clicked = std::exchange(nextSpot_, std::nullopt);
     const auto placeFree = [&](const ObjectParts& parts) {
-        const QPointF spot = topLeftOf(parts);
+        const QPointF corner = topLeftOf(parts);
+        const QPointF spot = clicked.value_or(corner);
         shiftNew(parts, PlacementRules::freeSpot(spot, taken,
                                                  PlacementRules::placementStep(state_.GridSize)) -
-                            spot);
+                            corner);
     };
     const std::optional<ElementRef> element = document_.create(kind, [&](const ObjectParts& parts) {
         if (kind != ObjectKind::Image) {

@@ -145,5 +145,4 @@ void ObjectList::select(QListWidgetItem* item) {
     } else {
         selection_.showHandlesAgain();
     }
-    emit objectSelected();
 }

@@ -28,10 +28,6 @@ public:
     // "Text: Acme Corp", "Square", "Image: logo.png": the entry of an object.
     static QString entryText(const Design& design, ElementRef object);
 
-signals:
-    // The user selected an object in the list.
-    void objectSelected();
-
 private:
     void select(QListWidgetItem* item);
 

@@ -5,6 +5,7 @@
 #include "base/Prompts.h"
 #include "document/ArrangeSteps.h"
 #include "document/DesignDocument.h"
+#include "document/ObjectArrangement.h"
 #include "editor/EditorSelection.h"
 #include "editor/PropertyPanels.h"
 #include "editor/RotatedPanelCommands.h"
@@ -84,37 +85,41 @@ double PositionFields::unitFactor() const {
 }
 
 void PositionFields::load() {
-    const std::vector<ElementRef> selected = selection_.selectedObjects();
     const Design& design = document_.design();
     unit_->setText(unitFactor() == Twips::perInch ? tr("in") : tr("mm"));
-    const bool one = selected.size() == 1 && design.contains(selected.front());
-    const std::optional<ElementRef> element =
-        one ? std::optional(Design::carrierOf(selected.front())) : std::nullopt;
-    const QRectF box = element ? ArrangeSteps::figureBox(design, *element) : QRectF();
-    // Typing goes on while the object it is for stays as it was.
-    const bool sameObject = element == shown_ && box == shownBox_;
-    shown_ = element;
+    std::vector<ElementRef> carriers;
+    std::vector<QRectF> figures;
+    for (const ElementRef element : selection_.selectedObjects()) {
+        carriers.push_back(Design::carrierOf(element));
+        figures.push_back(ArrangeSteps::figureBox(design, carriers.back()));
+    }
+    const QRectF box = ObjectArrangement::boundsOf(figures);
+    // Typing goes on while the objects it is for stay as they were.
+    const bool sameObjects = carriers == shown_ && box == shownBox_;
+    shown_ = carriers;
     shownBox_ = box;
-    const ObjectKind kind = element ? design.kindOf(*element) : ObjectKind::Text;
+    const bool one = carriers.size() == 1;
+    const ObjectKind kind = one ? design.kindOf(carriers.front()) : ObjectKind::Text;
     const double values[] = {box.x(), box.y(), box.width(), box.height()};
     for (int i = 0; i < 4; ++i) {
         QLineEdit* field = fields_[i];
-        field->setEnabled(element.has_value());
-        field->setReadOnly(i >= Width && !hasFreeSize(kind));
-        if (sameObject && field->isModified())
+        field->setEnabled(!carriers.empty());
+        field->setReadOnly(i >= Width && !(one && hasFreeSize(kind)));
+        if (sameObjects && field->isModified())
             continue;
-        field->setText(element ? NumberRules::lengthText(values[i] / unitFactor()) : QString());
+        field->setText(carriers.empty() ? QString()
+                                        : NumberRules::lengthText(values[i] / unitFactor()));
     }
-    const bool rotated = element && kind == ObjectKind::RotatedText;
+    const bool rotated = one && kind == ObjectKind::RotatedText;
     rotationLabel_->setVisible(rotated);
     rotation_->setVisible(rotated);
     if (rotated) {
         const QSignalBlocker quiet(rotation_);
-        const int angle = design.Rotextbox.at(element->index)->Angle;
+        const int angle = design.Rotextbox.at(carriers.front().index)->Angle;
         rotation_->setCurrentIndex(
             int(std::find(std::begin(angles), std::end(angles), angle) - std::begin(angles)) % 4);
     }
-    keepProportions_->setVisible(element && kind == ObjectKind::Image);
+    keepProportions_->setVisible(one && kind == ObjectKind::Image);
 }
 
 std::optional<double> PositionFields::typedTwips(Field field) {
@@ -132,10 +137,13 @@ std::optional<double> PositionFields::typedTwips(Field field) {
 }
 
 void PositionFields::apply() {
-    if (!shown_ || !document_.design().contains(*shown_))
-        return;
     const Design& design = document_.design();
-    const QRectF figure = ArrangeSteps::figureBox(design, *shown_);
+    if (shown_.empty() || !std::all_of(shown_.begin(), shown_.end(), [&](ElementRef element) {
+            return design.contains(element);
+        }))
+        return;
+    const ElementRef first = shown_.front();
+    const QRectF figure = shown_.size() == 1 ? ArrangeSteps::figureBox(design, first) : shownBox_;
     double values[] = {figure.x(), figure.y(), figure.width(), figure.height()};
     bool typed[4] = {};
     for (Field field : {X, Y, Width, Height}) {
@@ -147,7 +155,7 @@ void PositionFields::apply() {
             return;
         values[field] = *value;
     }
-    const bool proportional = shown_->collection == Collection::Graphicsbox &&
+    const bool proportional = first.collection == Collection::Graphicsbox &&
                               keepProportions_->isChecked() && figure.width() > 0 &&
                               figure.height() > 0;
     if (proportional && typed[Width] && !typed[Height])
@@ -162,35 +170,49 @@ void PositionFields::apply() {
         return;
     }
     const QRectF wanted(values[X], values[Y], values[Width], values[Height]);
-    if (wanted.size() != figure.size())
-        document_.setBox(*shown_, wanted);
+    if (shown_.size() > 1)
+        moveGroup(wanted.topLeft() - figure.topLeft());
+    else if (wanted.size() != figure.size())
+        document_.setBox(first, wanted);
     else if (wanted.topLeft() != figure.topLeft())
-        document_.move(*shown_,
-                       design.box(*shown_).topLeft() + (wanted.topLeft() - figure.topLeft()));
+        document_.move(first, design.box(first).topLeft() + (wanted.topLeft() - figure.topLeft()));
     for (QLineEdit* field : fields_)
         field->setModified(false);
     showSelectionAgain();
     load();
 }
 
-void PositionFields::chooseRotation(int entry) {
-    if (!shown_ || shown_->collection != Collection::Rotextbox ||
-        !document_.design().contains(*shown_))
+void PositionFields::moveGroup(const QPointF& offset) {
+    if (offset.isNull())
         return;
-    document_.setProperties(*shown_, tr("Rotation"), [&](const ObjectParts& parts) {
+    const Design& design = document_.design();
+    std::vector<std::pair<ElementRef, QPointF>> places;
+    for (const ElementRef carrier : shown_)
+        if (!design.isLocked(carrier))
+            places.emplace_back(carrier, design.box(carrier).topLeft() + offset);
+    document_.moveObjects(places, tr("Move"));
+}
+
+void PositionFields::chooseRotation(int entry) {
+    if (shown_.size() != 1 || shown_.front().collection != Collection::Rotextbox ||
+        !document_.design().contains(shown_.front()))
+        return;
+    document_.setProperties(shown_.front(), tr("Rotation"), [&](const ObjectParts& parts) {
         parts.rotated->Angle = angles[entry];
         RotatedPanelCommands::sizeByRotation(*parts.rotated);
     });
     // The panel's own rotation list shows the new angle.
-    panels_.showObjectPanel(document_, *shown_);
+    panels_.showObjectPanel(document_, shown_.front());
     showSelectionAgain();
     load();
 }
 
 void PositionFields::showSelectionAgain() {
-    const ElementRef element = *shown_;
-    if (element.collection == Collection::Textbox &&
-        document_.design().Linebox.contains(element.index)) {
+    const std::optional<ElementRef> element = selection_.selectedObject();
+    if (!element || !document_.design().contains(*element))
+        return;
+    if (element->collection == Collection::Textbox &&
+        document_.design().Linebox.contains(element->index)) {
         selection_.placeEndMarks();
         return;
     }

@@ -1,7 +1,9 @@
 // The position and size fields of the Form Editor: X, Y, width and height of the selected
 // object's figure in the unit of the sheet format (inches or millimetres, as the Format Control
 // shows it), the rotation of a rotated text and, for images, whether a typed width or height
-// keeps the picture's proportions. Enter in a field applies every field typed into as one step.
+// keeps the picture's proportions. With several objects selected they show the bounds of all,
+// and a typed X or Y moves them together (locked ones stay). Enter in a field applies every
+// field typed into as one step.
 #pragma once
 
 #include "document/ElementRef.h"
@@ -9,6 +11,7 @@
 #include <QFrame>
 #include <QRectF>
 #include <optional>
+#include <vector>
 
 class DesignDocument;
 class EditorSelection;
@@ -25,8 +28,8 @@ public:
     PositionFields(DesignDocument& document, EditorSelection& selection, PropertyPanels& panels,
                    Prompts& prompts, QWidget* parent);
 
-    // Shows the one selected object's figure, or empty fields when not exactly one object is
-    // selected; what is being typed is kept while the object stays the same and unchanged.
+    // Shows the selected objects' figures, or empty fields when nothing is selected; what is
+    // being typed is kept while the selection stays the same and unchanged.
     void load();
 
 private:
@@ -39,6 +42,8 @@ private:
     // The typed value of a field in twips, rounded to whole twips; an error message when the
     // text is no number.
     std::optional<double> typedTwips(Field field);
+    // Several objects moved by typed X or Y.
+    void moveGroup(const QPointF& offset);
     void showSelectionAgain();
 
     DesignDocument& document_;
@@ -50,6 +55,7 @@ private:
     QLabel* rotationLabel_;
     QComboBox* rotation_;
     QCheckBox* keepProportions_;
-    std::optional<ElementRef> shown_;
+    // The carriers of the objects shown, and the bounds of their figures.
+    std::vector<ElementRef> shown_;
     QRectF shownBox_;
 };

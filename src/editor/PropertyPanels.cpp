@@ -53,6 +53,13 @@ QList<QFrame*> PropertyPanels::allPanels() const {
     return objectPanels() << Basepanel;
 }
 
+int PropertyPanels::widthPixels(double twipsPerPixelX) const {
+    int width = qRound(panelWidth / twipsPerPixelX);
+    for (const QFrame* panel : allPanels())
+        width = std::max(width, panel->minimumSizeHint().width());
+    return width;
+}
+
 void PropertyPanels::place(double screenWidthTwips, double twipsPerPixelX, double twipsPerPixelY) {
     const auto px = [](double twips, double perPixel) { return qRound(twips / perPixel); };
     const QList<QFrame*> panels = allPanels();
@@ -60,8 +67,9 @@ void PropertyPanels::place(double screenWidthTwips, double twipsPerPixelX, doubl
     int height = px(panelHeight, twipsPerPixelY);
     for (QFrame* panel : panels)
         height = std::max(height, panel->minimumSizeHint().height());
-    const QRect panelRect(px(screenWidthTwips - panelWidth - 240, twipsPerPixelX),
-                          px(panelTop, twipsPerPixelY), px(panelWidth, twipsPerPixelX), height);
+    const int width = widthPixels(twipsPerPixelX);
+    const QRect panelRect(px(screenWidthTwips - 240, twipsPerPixelX) - width,
+                          px(panelTop, twipsPerPixelY), width, height);
     for (QFrame* panel : panels)
         panel->setGeometry(panelRect);
     hint_->setGeometry(panelRect.left(), panelRect.bottom() + 1 + px(60, twipsPerPixelY),

@@ -73,6 +73,10 @@ public:
     // The colour that the editor's colour dialog returned last; the next one starts from it.
     QColor lastDialogColour = Qt::black;
 
+    // The panels' width: at least panelWidth twips, wider where their controls need it (a
+    // large font, a longer caption).
+    int widthPixels(double twipsPerPixelX) const;
+
     static constexpr double panelWidth = 2835;
     static constexpr double panelHeight = 5295;
     static constexpr double panelTop = 636;

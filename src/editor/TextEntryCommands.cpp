@@ -38,10 +38,35 @@ void TextEntryCommands::typed(const QString& text) {
     selection_.showHandlesAgain();
 }
 
+std::vector<ElementRef> TextEntryCommands::editedAlike() const {
+    const std::optional<ElementRef> element = edited();
+    if (!element)
+        return {};
+    if (!selection_.severalSelected())
+        return {*element};
+    const Design& design = document_.design();
+    const ObjectKind kind = design.kindOf(*element);
+    std::vector<ElementRef> alike;
+    for (const ElementRef other : selection_.selectedObjects())
+        if (design.kindOf(other) == kind)
+            alike.push_back(other);
+    return alike;
+}
+
+void TextEntryCommands::changeAlike(Change change, const QString& name,
+                                    const std::function<void(const ObjectParts&)>& edit) {
+    const std::vector<ElementRef> alike = editedAlike();
+    if (alike.size() > 1)
+        document_.setPropertiesAll(alike, name, edit);
+    else if (alike.size() == 1 && change == Change::Style)
+        document_.setStyle(alike.front(), name, edit);
+    else if (alike.size() == 1)
+        document_.setProperties(alike.front(), name, edit);
+}
+
 void TextEntryCommands::chooseStyle(int box, bool on) {
-    if (const std::optional<ElementRef> element = edited())
-        document_.setStyle(*element, tr("Style"),
-                           [&](const ObjectParts& parts) { setStyle(parts, box, on); });
+    changeAlike(Change::Style, tr("Style"),
+                [&](const ObjectParts& parts) { setStyle(parts, box, on); });
     if (stylesReturnKeys_)
         keyboardSink_.setFocus();
 }
@@ -54,9 +79,8 @@ void TextEntryCommands::chooseColour() {
         return;
     panels_.lastDialogColour = *chosen;
     const qint32 colour = OleColor::fromQColor(*chosen);
-    if (const std::optional<ElementRef> element = edited())
-        document_.setStyle(*element, tr("Color"),
-                           [&](const ObjectParts& parts) { setColour(parts, colour); });
+    changeAlike(Change::Style, tr("Color"),
+                [&](const ObjectParts& parts) { setColour(parts, colour); });
 }
 
 void TextEntryCommands::chooseFont() {
@@ -66,10 +90,11 @@ void TextEntryCommands::chooseFont() {
         if (font) {
             // The boxes show what the dialog chose.
             panel_.showStyles(font->bold(), font->underline(), font->italic());
+            // Only what the dialog changed goes to the other texts: each keeps the rest of
+            // its font.
             if (FontsDialog::changed(shown, *font))
-                document_.setProperties(*element, tr("Font"), [&](const ObjectParts& parts) {
-                    setFont(parts, shown, *font);
-                });
+                changeAlike(Change::Properties, tr("Font"),
+                            [&](const ObjectParts& parts) { setFont(parts, shown, *font); });
         }
     }
     fontsDialogClosed();

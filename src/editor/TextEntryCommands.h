@@ -3,14 +3,17 @@
 // the Bold, Underline and Italic boxes and the colour button restyle it without counting as an
 // unsaved change, and the fonts dialog sets its font. The kinds differ in how a caption is
 // written and how the object's size follows its text; the text and rotated-text commands say
-// how.
+// how. With several objects selected, a style, colour, font or alignment goes to every selected
+// object of the edited one's kind, in one step; typing stays with the edited object.
 #pragma once
 
 #include "document/ElementRef.h"
 
 #include <QFont>
 #include <QObject>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class DesignDocument;
 class EditorSelection;
@@ -46,11 +49,19 @@ protected:
     // What the canvas shows once the fonts dialog closed, after OK and after Cancel.
     virtual void fontsDialogClosed() = 0;
 
+    // The change on the edited object alone, or on every selected object of its kind in one
+    // step. A style change of one object leaves the unsaved-change mark as it is.
+    enum class Change { Style, Properties };
+    void changeAlike(Change change, const QString& name,
+                     const std::function<void(const ObjectParts&)>& edit);
+
     DesignDocument& document_;
     EditorSelection& selection_;
     QWidget& keyboardSink_;
 
 private:
+    // The edited object and, with several selected, every other selected object of its kind.
+    std::vector<ElementRef> editedAlike() const;
     void typed(const QString& text);
     void chooseStyle(int box, bool on);
     void chooseColour();

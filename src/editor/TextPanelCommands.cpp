@@ -73,9 +73,8 @@ void TextPanelCommands::fontsDialogClosed() {
 }
 
 void TextPanelCommands::chooseAlignment(int option) {
-    if (const std::optional<ElementRef> element = edited())
-        document_.setStyle(*element, tr("Alignment"), [&](const ObjectParts& parts) {
-            parts.label->Alignment = static_cast<qint16>(option);
-        });
+    changeAlike(Change::Style, tr("Alignment"), [&](const ObjectParts& parts) {
+        parts.label->Alignment = static_cast<qint16>(option);
+    });
     keyboardSink_.setFocus();
 }

@@ -193,6 +193,32 @@ TEST_F(ArrangeEditorTest, TypedValuesInMillimetresAndBadTextLosesNothing) {
     EXPECT_EQ(prompts.messages().size(), messages + 1);
 }
 
+TEST_F(ArrangeEditorTest, SeveralSelectedObjectsShowTheirBoundsAndMoveTogether) {
+    const ElementRef left = squareAt({1000, 600, 720, 720});
+    const ElementRef right = squareAt({2440, 900, 360, 360});
+    find("mnuSelectAll")->trigger();
+    settle();
+    EXPECT_EQ(field("Xfield")->text(), NumberRules::lengthText(1000 / 1440.0));
+    EXPECT_EQ(field("Yfield")->text(), NumberRules::lengthText(600 / 1440.0));
+    EXPECT_EQ(field("Widthfield")->text(), "1.25")
+        << "from the left of one to the right of the other";
+    EXPECT_TRUE(field("Widthfield")->isReadOnly());
+    EXPECT_TRUE(field("Heightfield")->isReadOnly());
+    EXPECT_FALSE(find<QCheckBox>("Keepproportions")->isVisibleTo(editor));
+
+    const QByteArray before = formFile();
+    const int steps = document().undoStack().count();
+    type("Xfield", "0.5");
+    type("Yfield", "1");
+    EXPECT_EQ(box(left), QRectF(720, 1440, 720, 720));
+    EXPECT_EQ(box(right), QRectF(2160, 1740, 360, 360)) << "kept its place in the group";
+    EXPECT_EQ(document().undoStack().count(), steps + 2);
+    EXPECT_EQ(selection->selectedObjects().size(), 2u);
+    find("mnuUndo")->trigger();
+    find("mnuUndo")->trigger();
+    EXPECT_EQ(formFile(), before);
+}
+
 TEST_F(ArrangeEditorTest, AnImageKeepsItsProportionsAndRotatedTextTurns) {
     QTemporaryDir folder;
     QImage picture(60, 30, QImage::Format_RGB32);

@@ -20,7 +20,7 @@ protected:
         const QSizeF twips(12000, 9000);
         window.resize(qRound(twips.width() / view->screenTwipsPerPixelX()),
                       qRound(twips.height() / view->screenTwipsPerPixelY()));
-        view->place(twips);
+        view->place(twips, 3600);
     }
 
     void showLabel(float width, float height) {

@@ -1,6 +1,7 @@
 // Several objects selected at once through real events: Shift and Ctrl clicks, the rubber band,
 // Select All Objects, a group drag, arrow keys and Delete, each one undoable step.
 #include "EditingFixture.h"
+#include "editor/FontsDialog.h"
 
 #include <QUndoStack>
 
@@ -27,6 +28,7 @@ protected:
         QTest::mouseRelease(canvas, Qt::LeftButton, modifiers, pixel(twips));
     }
     QPointF centre(ElementRef element) { return box(element).center(); }
+    const LabelPart& label(ElementRef element) { return *design().Textbox.at(element.index); }
     // The rubber band around the square, the line and the text.
     void bandAroundTheTopRow() { drag({100, 50}, {4700, 1300}); }
 
@@ -206,5 +208,47 @@ TEST_F(MultipleSelectionTest, AFigurePanelsChoiceGoesToEverySelectedFigureOfItsK
     EXPECT_NE(design().Linebox.at(line.index)->BorderColor, 0x0000FF) << "another kind";
     EXPECT_EQ(document().undoStack().index(), steps + 1);
     find("mnuUndo")->trigger();
+    EXPECT_EQ(formFile(), before);
+}
+
+TEST_F(MultipleSelectionTest,
+       TheTextPanelsChoicesGoToEverySelectedTextEachKeepingTheRestOfItsFont) {
+    const ElementRef second = create("addobjectmenu");
+    document().move(second, {2700, 900});
+    prompts.answerFont(QFont("Courier New", 20));
+    QTest::mouseClick(panels->Fontbutton, Qt::LeftButton);
+    click({3000, 3000});
+    const QByteArray before = formFile();
+    click(centre(square));
+    clickWith(centre(text), Qt::ShiftModifier);
+    clickWith(centre(second), Qt::ShiftModifier);
+    ASSERT_EQ(selection->selectedObject(), second);
+    ASSERT_TRUE(visible(panels->Textpanel));
+    const int steps = document().undoStack().index();
+
+    QTest::mouseClick(panels->Fontprop[0], Qt::LeftButton);
+    prompts.answerColour(QColor(255, 0, 0));
+    QTest::mouseClick(panels->Colorbutton, Qt::LeftButton);
+    QTest::mouseClick(panels->Aligncheck[2], Qt::LeftButton);
+    // The dialog opens on the current text's font; only Italic is ticked there.
+    QFont italic = FontsDialog::fontOf(label(second));
+    italic.setItalic(true);
+    prompts.answerFont(italic);
+    QTest::mouseClick(panels->Fontbutton, Qt::LeftButton);
+    for (const ElementRef element : {text, second}) {
+        SCOPED_TRACE(element.index);
+        const LabelPart& part = label(element);
+        EXPECT_TRUE(part.FontBold);
+        EXPECT_TRUE(part.FontItalic);
+        EXPECT_EQ(part.ForeColor, 0x0000FF);
+        EXPECT_EQ(part.Alignment, 2);
+    }
+    EXPECT_EQ(label(text).FontName, "Arial") << "only the italics changed in the dialog";
+    EXPECT_EQ(label(text).FontSize, 12);
+    EXPECT_EQ(label(second).FontName, "Courier New");
+    EXPECT_EQ(design().Shapebox.at(square.index)->BorderColor, 0) << "another kind";
+    EXPECT_EQ(document().undoStack().index(), steps + 4) << "one step for each choice";
+    for (int i = 0; i < 4; ++i)
+        find("mnuUndo")->trigger();
     EXPECT_EQ(formFile(), before);
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <cmath>
 
 namespace {
 
@@ -210,6 +211,37 @@ TEST_F(ObjectCreationTest, EachNewObjectTakesTheNextFreeSpotOfItsKind) {
     prompts.answerFile(writePicture());
     EXPECT_EQ(box(create("addobjectmenu2")).topLeft(), box(picture).topLeft() + QPointF(360, 360))
         << "a picture never covers another";
+}
+
+TEST_F(ObjectCreationTest, ANewObjectGoesWhereTheEmptyLabelWasLastClicked) {
+    state().GridSize = 360;
+    // Points at whole pixels and twips, so that the click lands on the very twips.
+    const auto spot = [&](const QPointF& near) {
+        const QPointF twips = canvas->toTwips(pixel(near));
+        return QPointF(std::round(twips.x()), std::round(twips.y()));
+    };
+    const struct {
+        const char* command;
+        QPointF clicked;
+    } rows[] = {
+        {"mnuSquare", spot({1500, 900})},
+        {"addobjectmenu", spot({3000, 900})},
+        {"mnuHorizontalline", spot({1500, 2000})},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        click(row.clicked);
+        EXPECT_EQ(box(create(row.command)).topLeft(), row.clicked);
+    }
+    const ElementRef circle = create("mnuCircle");
+    EXPECT_EQ(box(circle).topLeft(), QPointF(300, 100)) << "the click was used";
+
+    // A click on an object, or beside the label, since the last click on the empty label.
+    click(spot({3000, 2000}));
+    click(box(circle).center());
+    EXPECT_EQ(box(create("mnuCircle")).topLeft(), QPointF(300, 100) + QPointF(360, 360));
+    click(canvas->toTwips(QPoint(canvas->width() - 2, canvas->height() - 2)));
+    EXPECT_EQ(box(create("addobjectmenu")).topLeft(), QPointF(300, 100));
 }
 
 TEST_F(ObjectCreationTest, ACancelledImageLeavesAHoleAndTheDesignAsItWas) {

@@ -149,6 +149,11 @@ TEST_F(PanelFormFileTest, EachPanelsPropertiesSaveAsTheKnownBytes) {
              colour(panels->Colorbutton4, QColor(255, 255, 0)); // a transparent fill turns solid
          }},
     };
+    // The label of the fixtures: a new design's default label follows the window's size.
+    changeSheetFormat([](SheetFormat& format) {
+        format.LabelWidth = 8160;
+        format.LabelHeight = 9735;
+    });
     for (const auto& panel : panelsAtWork) {
         SCOPED_TRACE(panel.fixture);
         document().markUnchanged();

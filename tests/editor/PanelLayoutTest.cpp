@@ -1,7 +1,8 @@
 // The panels' layout: every list shows all its entries without scrolling, open field lists
-// included, and every control lies whole inside its panel.
+// included, and every control lies whole inside its panel with its whole caption.
 #include "EditingFixture.h"
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
@@ -33,6 +34,10 @@ protected:
             EXPECT_TRUE(panel->rect().contains(place))
                 << control->objectName().toStdString() << " at " << place.y() << "+"
                 << place.height() << " in " << panel->height();
+            if (const auto* button = qobject_cast<QAbstractButton*>(control)) {
+                EXPECT_GE(button->width(), button->minimumSizeHint().width())
+                    << "\"" << button->text().toStdString() << "\" is cut";
+            }
         }
     }
 };
