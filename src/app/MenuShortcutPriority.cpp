@@ -19,13 +19,15 @@ QKeySequence redoKey() {
     return QKeySequence(Qt::CTRL | Qt::Key_Y);
 }
 
-// Redoes the typing of a text entry; false when the object is none.
+// Redoes the typing of a text entry; false when the object is none, or an entry whose window
+// keeps the undo history itself (its own undo keys reach it).
 bool redoTyping(QObject* object) {
     if (auto* line = qobject_cast<QLineEdit*>(object))
         line->redo();
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(object))
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(object);
+             plain && plain->isUndoRedoEnabled())
         plain->redo();
-    else if (auto* rich = qobject_cast<QTextEdit*>(object))
+    else if (auto* rich = qobject_cast<QTextEdit*>(object); rich && rich->isUndoRedoEnabled())
         rich->redo();
     else
         return false;

@@ -79,7 +79,9 @@ bool MergeEditMenu::isUndoKey(const QKeyCombination& key) const {
 }
 
 bool MergeEditMenu::isRedoKey(const QKeyCombination& key) const {
-    return isCommandKey(key, QKeySequence::Redo, *redo_);
+    // Ctrl+Y as the program's other text boxes take it.
+    return isCommandKey(key, QKeySequence::Redo, *redo_) ||
+           key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
 }
 
 void MergeEditMenu::showColumnNames(bool names) {

@@ -76,7 +76,10 @@ TEST_F(MergeEditorRowsTest, InsertDeleteUndoAndRedoGiveBackTheSameSavedBytes) {
     EXPECT_EQ(saved("undone.txt"), before);
     EXPECT_EQ(merge->gridChanged(), 0);
 
-    for (int step = 0; step < 3; ++step)
+    // Ctrl+Y redoes in the edit box as Ctrl+Shift+Z does.
+    press(Qt::Key_Y);
+    EXPECT_EQ(firstColumn(4), (QStringList{"Ann", "", "Bob", "Cy"}));
+    for (int step = 1; step < 3; ++step)
         press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(cell(1, 1), "2b Elm");
     grid()->setFocus();
