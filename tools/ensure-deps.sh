@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    clang clang-format clang-tidy libclang-rt-14-dev llvm ccache
+    clang clang-format clang-tidy libclang-rt-14-dev llvm lld ccache
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev
     libzint-dev glabels-data
     libgtest-dev libgmock-dev libbenchmark-dev
