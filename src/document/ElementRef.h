@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <compare>
 
 enum class Collection { Graphicsbox, Textbox, Shapebox, Linebox, Rotextbox };
 
@@ -11,4 +12,6 @@ struct ElementRef {
     qint16 index = 0;
 
     bool operator==(const ElementRef&) const = default;
+    // By collection, then index: lets a list of elements be sorted and searched.
+    auto operator<=>(const ElementRef&) const = default;
 };

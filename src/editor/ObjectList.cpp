@@ -6,6 +6,7 @@
 #include "editor/PropertyPanels.h"
 
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -41,8 +42,10 @@ QString kindName(ObjectKind kind) {
 
 // The first line that holds something, cut to a length a list shows.
 QString shortText(const QString& text) {
+    // Compiled once: the list is filled anew after every change of a large design.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QString first;
-    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+    for (const QString& line : text.split(lineEnd)) {
         first = line.simplified();
         if (!first.isEmpty())
             break;
@@ -110,17 +113,24 @@ void ObjectList::load() {
         for (int row = 0; row < list_->count(); ++row)
             list_->item(row)->setText(entryText(design, shown_[row]));
     }
-    const std::vector<ElementRef> selected = selection_.selectedObjects();
-    list_->clearSelection();
-    list_->setCurrentItem(nullptr);
+    // The selected rows marked at once, the last of them current and in view.
+    std::vector<ElementRef> selected = selection_.selectedObjects();
+    std::sort(selected.begin(), selected.end());
+    QItemSelection marked;
+    int last = -1;
     for (int row = 0; row < int(shown_.size()); ++row) {
-        const bool marked =
-            std::find(selected.begin(), selected.end(), shown_[row]) != selected.end();
-        if (!marked)
+        if (!std::binary_search(selected.begin(), selected.end(), shown_[row]))
             continue;
-        list_->setCurrentRow(row);
-        list_->scrollToItem(list_->item(row));
+        const QModelIndex index = list_->model()->index(row, 0);
+        marked.select(index, index);
+        last = row;
     }
+    QItemSelectionModel* selection = list_->selectionModel();
+    selection->setCurrentIndex(last < 0 ? QModelIndex() : list_->model()->index(last, 0),
+                               QItemSelectionModel::NoUpdate);
+    selection->select(marked, QItemSelectionModel::ClearAndSelect);
+    if (last >= 0)
+        list_->scrollToItem(list_->item(last));
 }
 
 // As a click on the object on the canvas selects it: its handles (a line's end marks) and its
