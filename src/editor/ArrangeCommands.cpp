@@ -90,23 +90,10 @@ void ArrangeCommands::restack(Restack how) {
 
 void ArrangeCommands::align(Alignment how) {
     ArrangeSteps::align(document_, selection_.selectedObjects(), how);
-    showSelectionAgain();
+    selection_.showMarkersAgain();
 }
 
 void ArrangeCommands::distribute(Spread how) {
     ArrangeSteps::distribute(document_, selection_.selectedObjects(), how);
-    showSelectionAgain();
-}
-
-void ArrangeCommands::showSelectionAgain() {
-    const std::optional<ElementRef> element = selection_.selectedObject();
-    if (!element || !document_.design().contains(*element))
-        return;
-    if (element->collection == Collection::Textbox &&
-        document_.design().Linebox.contains(element->index)) {
-        selection_.placeEndMarks();
-        return;
-    }
-    if (selection_.handlesShown())
-        selection_.showHandlesAgain();
+    selection_.showMarkersAgain();
 }

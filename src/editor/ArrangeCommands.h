@@ -34,9 +34,6 @@ public:
     void distribute(ObjectArrangement::Spread how);
 
 private:
-    // The handles (or a line's end marks) at the selected object's new place.
-    void showSelectionAgain();
-
     DesignDocument& document_;
     EditorSelection& selection_;
     QWidget& editor_;

@@ -163,6 +163,18 @@ std::optional<ElementRef> EditorSelection::selectedLabel() const {
     return label;
 }
 
+void EditorSelection::showMarkersAgain() {
+    if (!selected_ || !document_.design().contains(*selected_))
+        return;
+    if (selected_->collection == Collection::Textbox &&
+        document_.design().Linebox.contains(selected_->index)) {
+        placeEndMarks();
+        return;
+    }
+    if (handlesShown())
+        showHandlesAgain();
+}
+
 void EditorSelection::showHandlesAgain() {
     syncSelection();
     showHandles();

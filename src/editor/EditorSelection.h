@@ -56,6 +56,9 @@ public:
     void syncSelection();
     // SyncSelection, then ShowHandles: the handles around the object as a command left it.
     void showHandlesAgain();
+    // After a command moved or sized the selection: a line's end marks at its ends, or the
+    // handles around the current object when they show.
+    void showMarkersAgain();
     void hideHandles();
     void hideEndMarks();
     // The end marks centred on the selected line's ends (shown or not as they were).

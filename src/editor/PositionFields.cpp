@@ -178,7 +178,7 @@ void PositionFields::apply() {
         document_.move(first, design.box(first).topLeft() + (wanted.topLeft() - figure.topLeft()));
     for (QLineEdit* field : fields_)
         field->setModified(false);
-    showSelectionAgain();
+    selection_.showMarkersAgain();
     load();
 }
 
@@ -203,19 +203,6 @@ void PositionFields::chooseRotation(int entry) {
     });
     // The panel's own rotation list shows the new angle.
     panels_.showObjectPanel(document_, shown_.front());
-    showSelectionAgain();
+    selection_.showMarkersAgain();
     load();
-}
-
-void PositionFields::showSelectionAgain() {
-    const std::optional<ElementRef> element = selection_.selectedObject();
-    if (!element || !document_.design().contains(*element))
-        return;
-    if (element->collection == Collection::Textbox &&
-        document_.design().Linebox.contains(element->index)) {
-        selection_.placeEndMarks();
-        return;
-    }
-    if (selection_.handlesShown())
-        selection_.showHandlesAgain();
 }

@@ -44,7 +44,6 @@ private:
     std::optional<double> typedTwips(Field field);
     // Several objects moved by typed X or Y.
     void moveGroup(const QPointF& offset);
-    void showSelectionAgain();
 
     DesignDocument& document_;
     EditorSelection& selection_;
