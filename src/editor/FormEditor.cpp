@@ -155,7 +155,7 @@ void FormEditor::placeControls() {
     const auto px = [perPixelX](double twips) { return qRound(twips / perPixelX); };
     const auto py = [perPixelY](double twips) { return qRound(twips / perPixelY); };
     const int width = panels_->widthPixels(perPixelX);
-    const int left = px(widthTwips_ - 240) - width;
+    const int left = panels_->left();
     toolBar_->place(left, py(60), QSize(px(360), py(330)), py(420), QSize(px(855), py(210)));
     zoom_->placeStatus();
     Utility_->setGeometry(0, height() - 2, 1, 1);
@@ -171,7 +171,9 @@ double FormEditor::panelRoom() const {
     const double perPixelX = view_->screenTwipsPerPixelX();
     const double panels =
         panels_ ? panels_->widthPixels(perPixelX) * perPixelX : PropertyPanels::panelWidth;
-    return panels + 765;
+    // Beside the panels: the canvas's scroll bar and a gap, and the window's right margin.
+    constexpr double besidePanels = 765;
+    return panels + besidePanels;
 }
 
 void FormEditor::fitInto(const QSize& room) {

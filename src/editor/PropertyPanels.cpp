@@ -76,6 +76,10 @@ void PropertyPanels::place(double screenWidthTwips, double twipsPerPixelX, doubl
                        panelRect.width(), px(1440, twipsPerPixelY));
 }
 
+int PropertyPanels::left() const {
+    return hint_->geometry().left();
+}
+
 int PropertyPanels::bottom() const {
     return hint_->geometry().bottom() + 1;
 }

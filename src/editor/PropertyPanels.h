@@ -38,6 +38,8 @@ public:
     void place(double screenWidthTwips, double twipsPerPixelX, double twipsPerPixelY);
     // The pixel row below the hint line, where the editor's other tools begin.
     int bottom() const;
+    // The panels' left edge, where the editor's other tools line up.
+    int left() const;
     // Hides the five object panels; the base panel keeps its state.
     void hideObjectPanels();
     // The panels take no input while the editor is busy elsewhere.
