@@ -101,7 +101,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // shown after its end).
     if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)
         QMetaObject::invokeMethod(
-            this, [this] { formEditor_->fitInto(editorRoom(mdiArea_->viewport()->size())); },
+            this,
+            [this] {
+                formEditor_->fitInto(editorRoom(mdiArea_->viewport()->size()));
+                // The frame, shown by now, follows its editor's new size.
+                editorFrame_->adjustSize();
+            },
             Qt::QueuedConnection);
     return QMainWindow::eventFilter(watched, event);
 }

@@ -241,3 +241,15 @@ TEST_F(MainWindowTest, ATextEntryKeepsSelectAllUndoAndRedoAndTheMenuKeepsTheRest
     qApp->removeEventFilter(&priority);
     EXPECT_EQ(savesAs, 1);
 }
+
+TEST_F(MainWindowTest, TheFormEditorsFrameFollowsTheWorkspaceWhenTheWindowGrows) {
+    start();
+    window->resize(1100, 780);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    QMdiSubWindow* frame = window->mdiArea()->activeSubWindow();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->size(), window->mdiArea()->viewport()->size())
+        << "the frame, not only the editor in it, fills the workspace";
+    EXPECT_TRUE(frame->contentsRect().contains(editor->geometry()));
+}
